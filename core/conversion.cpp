@@ -1,0 +1,85 @@
+#include "conversion.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "number_text.h"
+
+namespace tarnvell {
+namespace {
+
+constexpr GraduationIndex GraduationB = 2;
+constexpr std::string_view TemperaturePattern = "#.####";
+
+bool ClearsTheOtherField(std::string_view text) { return text.empty() || text == "-" || text == "+"; }
+
+// The first entry, in table order, whose value equals m or exceeds it. On B the entries below
+// BDipThreshold (0 °C to 40 °C) stop the search only when they equal m. The caller has checked that
+// m does not exceed the last entry, so such an entry exists. Every table rises strictly once past B's
+// dip, so a binary search finds the same entry as a walk from the start.
+std::size_t FirstEntryAtOrAbove(const Graduation& graduation, Extended m) {
+    const auto table = graduation.Table;
+    std::size_t start = 0;
+    if (graduation.Index == GraduationB) {
+        while (start < table.size() && table[start] < BDipThreshold) {
+            if (table[start] == m) return start;
+            ++start;
+        }
+    }
+    return static_cast<std::size_t>(std::lower_bound(table.begin() + static_cast<std::ptrdiff_t>(start),
+                                                     table.end(), m) -
+                                    table.begin());
+}
+
+}  // namespace
+
+ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index,
+                                      std::string_view decimalSeparator) {
+    if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
+    const Extended t = ParseNumber(text, decimalSeparator);
+    const Graduation& graduation = GraduationAt(index);
+
+    const Extended q = t / 5;
+    // Beyond the 64-bit step count the temperature is ~10^16 times any graduation's range.
+    constexpr Extended StepLimit = 0x1p63L;
+    if (!(q >= -StepLimit && q < StepLimit)) return ConversionOutcome::OutOfRange();
+    const std::int64_t lo = static_cast<std::int64_t>(q);  // truncated toward zero
+    const Extended frac = q - static_cast<Extended>(lo);   // exact
+
+    if (t == graduation.Tmin || t == graduation.Tmax)
+        return ConversionOutcome::Converted(FormatGeneral(graduation.EntryAtStep(lo), decimalSeparator));
+    if (t < graduation.Tmin || t > graduation.Tmax) return ConversionOutcome::OutOfRange();
+
+    // cur lies on the zero side of t, nbr on the far side; -0 counts as positive.
+    const bool positive = t >= 0;
+    const Extended cur = graduation.EntryAtStep(lo);
+    const Extended nbr = graduation.EntryAtStep(positive ? lo + 1 : lo - 1);
+    const Extended t1 = frac * 10;
+    const Extended t2 = nbr - cur;
+    const Extended t3 = t2 / 10;
+    const Extended t4 = t1 * t3;
+    const Extended result = positive ? t4 + cur : cur - t4;
+    return ConversionOutcome::Converted(FormatGeneral(result, decimalSeparator));
+}
+
+ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index,
+                                      std::string_view decimalSeparator) {
+    if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
+    const Extended m = ParseNumber(text, decimalSeparator);
+    const Graduation& graduation = GraduationAt(index);
+    if (m < graduation.Smin || m > graduation.Smax) return ConversionOutcome::OutOfRange();
+
+    const std::size_t found = FirstEntryAtOrAbove(graduation, m);
+    const Extended o = graduation.Table[found];
+    const Extended foundTemperature = graduation.FirstTemperature + TableStep * static_cast<Extended>(found);
+    if (o == m) return ConversionOutcome::Converted(FormatGeneral(foundTemperature, decimalSeparator));
+
+    // Interpolate between the entry before and the found one; the entry before always exists here.
+    const Extended p = graduation.Table[found - 1];
+    const Extended d = (o - p) / 5;
+    const Extended q = (m - p) / d;
+    const Extended r = q + (foundTemperature - TableStep);
+    return ConversionOutcome::Converted(FormatWithPattern(r, TemperaturePattern, decimalSeparator));
+}
+
+}  // namespace tarnvell

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <string_view>
+
+#include "extended.h"
+#include "graduation_catalogue.h"
+
+namespace tarnvell {
+
+// Shown in red in the other field when a value lies outside the graduation's range.
+inline constexpr std::string_view OutOfRangeText = "温度超出范围";
+
+enum class OutcomeKind { Cleared, Converted, OutOfRange };
+
+// What a conversion hands back for the other field: emptied, a result text, or the red OutOfRangeText.
+struct ConversionOutcome {
+    OutcomeKind Kind = OutcomeKind::Cleared;
+    std::string Text;  // the result text of Converted; empty otherwise
+
+    static ConversionOutcome Cleared() { return {OutcomeKind::Cleared, {}}; }
+    static ConversionOutcome Converted(std::string text) { return {OutcomeKind::Converted, std::move(text)}; }
+    static ConversionOutcome OutOfRange() { return {OutcomeKind::OutOfRange, {}}; }
+
+    // The text the other field shows: empty, the result, or OutOfRangeText.
+    std::string_view ShownText() const { return Kind == OutcomeKind::OutOfRange ? OutOfRangeText : std::string_view(Text); }
+
+    bool operator==(const ConversionOutcome&) const = default;
+};
+
+// B's EMF dips below zero from 5 °C to 40 °C; its entries below this value (the 45 °C entry, 0.0007 mV)
+// stop the signal search only by equality.
+inline constexpr Extended BDipThreshold = 0.0007L;
+
+// The signal text for a temperature text, by linear interpolation in the graduation's table.
+//   "" / "-" / "+"            -> Cleared
+//   K, "100" -> "4.0962"       S, "100.5" -> "0.64959"     S, "0.01" -> "5.46E-5"
+//   S, "1765" -> "18.6615"     S, "1765.0001" -> OutOfRange
+// A temperature beyond ±4.6e19 °C (too large to count in 5 °C steps) is OutOfRange as well.
+// Throws EConvertError for a text that is no number, std::out_of_range for an index that is not 0 to 16.
+ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index,
+                                      std::string_view decimalSeparator);
+
+// The temperature text for a signal text: an entry's own temperature in the general format, otherwise
+// the interpolated temperature through "#.####".
+//   "" / "-" / "+"            -> Cleared
+//   K, "4.0962" -> "100"       S, "-0.1" -> "-19.4332"     PT100, "100.01" -> ".0256"
+//   B, "-0.0011" -> "5"        B, "0.0001" -> "42.5"       S, "18.6616" -> OutOfRange
+// Throws EConvertError for a text that is no number, std::out_of_range for an index that is not 0 to 16.
+ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index,
+                                      std::string_view decimalSeparator);
+
+}  // namespace tarnvell

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "extended.h"
+
+namespace tarnvell {
+
+// Position of a graduation in the catalogue and in the window's selector, 0 to 16.
+using GraduationIndex = int;
+
+inline constexpr int GraduationCount = 17;
+
+// Every table holds one value per 5 °C.
+inline constexpr int TableStep = 5;
+
+enum class GraduationKind { Thermocouple, ResistanceThermometer };
+
+// One sensor graduation: its texts, kind, unit, table shape and accepted ranges.
+//
+// Table entry k holds the signal at FirstTemperature + 5·k °C; ZeroEntry is the entry at 0 °C.
+// Tmin and Tmax are whole numbers held in single precision, exactly as the temperatures are compared.
+// Smin and Smax are bit for bit the table's smallest and last entries.
+struct Graduation {
+    GraduationIndex Index;
+    std::string_view Designation;  // "S", "PT100", ...
+    std::string_view ItemText;     // selector text, UTF-8: "S 型热电偶"
+    GraduationKind Kind;
+    std::string_view SignalUnit;   // "mV" or "Ω", UTF-8
+    int FirstTemperature;          // °C, a multiple of 5
+    int EntryCount;
+    int ZeroEntry;                 // == -FirstTemperature / 5
+    float Tmin;                    // °C
+    float Tmax;                    // °C
+    Extended Smin;                 // mV or Ω
+    Extended Smax;                 // mV or Ω
+    std::span<const Extended> Table;
+
+    // Temperature of the last entry, °C.
+    int LastTemperature() const { return FirstTemperature + TableStep * (EntryCount - 1); }
+
+    // The entry n steps from ZeroEntry: the signal at 5·n °C. Valid for Tmin / 5 <= n <= Tmax / 5.
+    Extended EntryAtStep(std::int64_t n) const { return Table[static_cast<std::size_t>(ZeroEntry + n)]; }
+};
+
+// The seventeen graduations in selector order: S R B K N E J T, PT100 PT10 CU50 CU100 B1 B2 BA1 BA2 BA3.
+const std::array<Graduation, GraduationCount>& GraduationCatalogue();
+
+constexpr bool IsGraduationIndex(GraduationIndex index) { return index >= 0 && index < GraduationCount; }
+
+// The graduation at `index`; throws std::out_of_range when the index is not 0 to 16.
+const Graduation& GraduationAt(GraduationIndex index);
+
+// Index 7 (T) is the last thermocouple; the kind follows from the index alone.
+constexpr GraduationKind KindOf(GraduationIndex index) {
+    return index <= 7 ? GraduationKind::Thermocouple : GraduationKind::ResistanceThermometer;
+}
+
+}  // namespace tarnvell

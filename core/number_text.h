@@ -1,0 +1,62 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "extended.h"
+
+namespace tarnvell {
+
+// A text that is no number. The message is "'<text>' is not a valid floating point value", with the
+// whole text as it was given, blanks included.
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(std::string_view text);
+    const std::string& Text() const { return text_; }
+    // The whole message; unlike what(), it keeps a NUL character that the text may hold.
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string text_;
+    std::string message_;
+};
+
+// Every function here takes the decimal separator from its caller (the user's locale, applied at the
+// edge of the program); an empty separator stands for ".". Texts are UTF-8.
+
+// The 80-bit value of a number text, or EConvertError.
+//
+// Accepted: blanks (spaces only), an optional sign, digits, an optional separator with digits (at least
+// one digit or the separator), an optional exponent "E"/"e" with optional sign and digits (none meaning
+// 0; digits are read while the exponent is below 500), trailing blanks. All digits are read as one
+// whole number M (M = M·10 + digit, each step rounded) and M is then scaled once by the power of ten,
+// so short decimals give the nearest 80-bit value:
+//   ParseNumber("18.6615", ".") == 18.6615L     ParseNumber(" -.5 ", ".") == -0.5L
+//   ParseNumber(",", ",") == 0                  ParseNumber("-0", ".") is negative zero
+//   ParseNumber("1e", ".") == 1                 ParseNumber("1E+2", ".") == 100
+// Fails for an empty or blank text, "+", "-", a tab, a thousands separator, a second sign or separator,
+// an exponent with 500 or more, any other leftover character, and a value beyond the extended range.
+// A value too small for the range becomes a denormal or zero and is accepted.
+Extended ParseNumber(std::string_view text, std::string_view decimalSeparator);
+
+// The general text of a value with at most 15 significant digits.
+//   0 and -0 -> "0"        18.6615 -> "18.6615"    -0.2356 -> "-0.2356"     0.0001 -> "0.0001"
+//   0.00001 -> "1E-5"      0.0000546 -> "5.46E-5"  1234567890123456 -> "1.23456789012346E15"
+// Denormal values give "0". Fixed form for decimal exponents -3 to 15 (0.0001 to 999999999999999),
+// scientific form outside.
+std::string FormatGeneral(Extended value, std::string_view decimalSeparator);
+
+// The text of a value through a pattern "#" or "#." followed by one or more "#" (at most that many
+// decimals, halves rounded away from zero, no leading zero, no trailing zeros). The program uses "#.####":
+//   146.2972292 -> "146.2972"   0.5 -> ".5"   -0.0001872 -> "-.0002"   2.03125 -> "2.0313"
+//   0.99996 -> "1"              0, -0.00003 -> "" (a value that rounds to zero gives the empty text)
+// Throws std::invalid_argument for any other pattern.
+std::string FormatWithPattern(Extended value, std::string_view pattern, std::string_view decimalSeparator);
+
+// value · 10^exponent, the power applied as the number rules apply it: 10^(|e| mod 32), then
+// 10^(32·k) for k = 1..15, then 10^(512·k), each a nearest 80-bit constant and each step rounded;
+// a negative exponent divides. Exact for |exponent| <= 27 as one correctly rounded operation.
+Extended ScaleByPowerOfTen(Extended value, long long exponent);
+
+}  // namespace tarnvell
