@@ -1,35 +1,16 @@
 #include "conversion.h"
 
-#include <algorithm>
 #include <cstdint>
 
+#include "entry_search.h"
 #include "number_text.h"
 
 namespace tarnvell {
 namespace {
 
-constexpr GraduationIndex GraduationB = 2;
 constexpr std::string_view TemperaturePattern = "#.####";
 
 bool ClearsTheOtherField(std::string_view text) { return text.empty() || text == "-" || text == "+"; }
-
-// The first entry, in table order, whose value equals m or exceeds it. On B the entries below
-// BDipThreshold (0 °C to 40 °C) stop the search only when they equal m. The caller has checked that
-// m does not exceed the last entry, so such an entry exists. Every table rises strictly once past B's
-// dip, so a binary search finds the same entry as a walk from the start.
-std::size_t FirstEntryAtOrAbove(const Graduation& graduation, Extended m) {
-    const auto table = graduation.Table;
-    std::size_t start = 0;
-    if (graduation.Index == GraduationB) {
-        while (start < table.size() && table[start] < BDipThreshold) {
-            if (table[start] == m) return start;
-            ++start;
-        }
-    }
-    return static_cast<std::size_t>(std::lower_bound(table.begin() + static_cast<std::ptrdiff_t>(start),
-                                                     table.end(), m) -
-                                    table.begin());
-}
 
 }  // namespace
 

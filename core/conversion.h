@@ -4,6 +4,7 @@
 #include <utility>
 #include <string_view>
 
+#include "entry_search.h"
 #include "extended.h"
 #include "graduation_catalogue.h"
 
@@ -28,10 +29,6 @@ struct ConversionOutcome {
 
     bool operator==(const ConversionOutcome&) const = default;
 };
-
-// B's EMF dips below zero from 5 °C to 40 °C; its entries below this value (the 45 °C entry, 0.0007 mV)
-// stop the signal search only by equality.
-inline constexpr Extended BDipThreshold = 0.0007L;
 
 // The signal text for a temperature text, by linear interpolation in the graduation's table.
 //   "" / "-" / "+"            -> Cleared

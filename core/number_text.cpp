@@ -1,8 +1,10 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace tarnvell {
 namespace {
@@ -19,82 +21,36 @@ constexpr Extended PowersOfTenBy32[16] = {
 // 10^(512·k) for k = 0 .. 9.
 constexpr Extended PowersOfTenBy512[10] = {
     1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
-constexpr long long ScaleLimit = 5120;  // 10^5120 is beyond the extended range either way
+constexpr unsigned long long ScaleLimit = 5120;  // 10^5120 is beyond the extended range either way
 
-constexpr std::string_view DefaultSeparator = ".";
+// 10^-0 .. 10^-31 as nearest values, only to guess the decade of a small magnitude.
+constexpr Extended NegativePowersOfTen[32] = {
+    1e0L,   1e-1L,  1e-2L,  1e-3L,  1e-4L,  1e-5L,  1e-6L,  1e-7L,  1e-8L,  1e-9L,  1e-10L,
+    1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L, 1e-16L, 1e-17L, 1e-18L, 1e-19L, 1e-20L, 1e-21L,
+    1e-22L, 1e-23L, 1e-24L, 1e-25L, 1e-26L, 1e-27L, 1e-28L, 1e-29L, 1e-30L, 1e-31L};
 
-std::string_view SeparatorOrPoint(std::string_view separator) {
-    return separator.empty() ? DefaultSeparator : separator;
+constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+constexpr int MostPatternDecimals = 18;
+
+constexpr std::size_t LongestSeparator = 4;  // one UTF-8 character
+
+std::string_view SeparatorOrPoint(std::string_view separator) { return separator.empty() ? "." : separator; }
+
+// The formats build their texts in a fixed buffer, sized for a separator of one character.
+std::string_view CheckedSeparator(std::string_view separator) {
+    if (separator.size() > LongestSeparator) throw std::invalid_argument("the decimal separator must be one character");
+    return SeparatorOrPoint(separator);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// |value| as 18 significant decimal digits: value = 0.d1..d18 · 10^Exponent, Digits = d1..d18.
-struct EighteenDigits {
-    std::uint64_t Digits;  // 10^17 <= Digits < 10^18
-    int Exponent;
-};
-
-constexpr Extended Lowest18Digits = 1e17L;
-constexpr Extended Beyond18Digits = 1e18L;
-
-// `magnitude` must be positive, finite and normal. The magnitude is scaled by the power of ten that
-// puts 18 digits before the point and the product is rounded to a whole number, ties to even.
-EighteenDigits ToEighteenDigits(Extended magnitude) {
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    // magnitude lies in [2^(e-1), 2^e), so this estimate of floor(log10) is exact or one too small.
-    const int estimate = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521L));
-    int scale = 17 - estimate;
-    Extended scaled = ScaleByPowerOfTen(magnitude, scale);
-    if (scaled >= Beyond18Digits) {
-        --scale;
-        scaled = ScaleByPowerOfTen(magnitude, scale);
-    } else if (scaled < Lowest18Digits) {
-        ++scale;
-        scaled = ScaleByPowerOfTen(magnitude, scale);
-    }
-    Extended whole = std::nearbyint(scaled);  // the default rounding mode: to nearest, ties to even
-    if (whole >= Beyond18Digits) {            // 999…9.5 rounded up to 10^18
-        whole = Lowest18Digits;
-        --scale;
-    }
-    return {static_cast<std::uint64_t>(whole), 18 - scale};
-}
-
-std::string DigitText(std::uint64_t digits, int width) {
-    std::string text(static_cast<std::size_t>(width), '0');
-    for (int i = width - 1; i >= 0; --i, digits /= 10) text[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
-    return text;
-}
-
-std::string NonFiniteText(Extended value) {
-    if (std::isnan(value)) return "NAN";
-    return value < 0 ? "-INF" : "INF";
-}
-
-// The number of "#" after the point in "#.##…", or -1 for a pattern of another form.
-int PatternDecimals(std::string_view pattern) {
-    if (pattern == "#") return 0;
-    if (pattern.size() < 3 || pattern.substr(0, 2) != "#.") return -1;
-    for (char c : pattern.substr(2)) {
-        if (c != '#') return -1;
-    }
-    return static_cast<int>(pattern.size() - 2);
-}
-
-}  // namespace
-
-EConvertError::EConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value"),
-      text_(text),
-      message_("'" + text_ + "' is not a valid floating point value") {}
-
-Extended ScaleByPowerOfTen(Extended value, long long exponent) {
-    if (exponent == 0 || value == 0) return value;
-    const bool divide = exponent < 0;
-    const unsigned long long steps = divide ? 0ULL - static_cast<unsigned long long>(exponent)
-                                            : static_cast<unsigned long long>(exponent);
+Extended ScaleSlowly(Extended value, unsigned long long steps, bool divide) {
     if (steps >= ScaleLimit) {
         const Extended infinity = std::numeric_limits<Extended>::infinity();
         return divide ? value / infinity : value * infinity;
@@ -108,6 +64,113 @@ Extended ScaleByPowerOfTen(Extended value, long long exponent) {
     return value;
 }
 
+// value · 10^exponent; below 10^32 a single multiplication or division.
+inline Extended Scale(Extended value, long long exponent) {
+    const bool divide = exponent < 0;
+    const unsigned long long steps =
+        divide ? 0ULL - static_cast<unsigned long long>(exponent) : static_cast<unsigned long long>(exponent);
+    if (steps < 32) return divide ? value / PowersOfTen[steps] : value * PowersOfTen[steps];
+    if (value == 0) return value;
+    return ScaleSlowly(value, steps, divide);
+}
+
+// |value| as 18 significant decimal digits: value = 0.d1..d18 · 10^Exponent, Digits = d1..d18.
+struct EighteenDigits {
+    std::uint64_t Digits;  // 10^17 <= Digits < 10^18
+    int Exponent;
+};
+
+// The binary exponent of a normal extended value, read from its 15-bit exponent field.
+int BinaryExponent(Extended value) {
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    return ((bytes[9] & 0x7F) << 8 | bytes[8]) - 16383;
+}
+
+// floor(log10(magnitude)), or one off in rare cases; the caller settles it on the scaled value.
+int DecadeGuess(Extended magnitude) {
+    // floor(b · log10 2) in integer arithmetic (78913 / 2^18 = 0.3010299…); the shift floors negatives.
+    const int decade = (BinaryExponent(magnitude) * 78913) >> 18;  // magnitude lies in [2^b, 2^(b+1))
+    const int next = decade + 1;
+    if (next >= 0 && next < 32) return magnitude >= PowersOfTen[next] ? next : decade;
+    if (next < 0 && next > -32) return magnitude >= NegativePowersOfTen[-next] ? next : decade;
+    return decade;
+}
+
+// `magnitude` must be positive, finite and normal. The magnitude is scaled by the power of ten that
+// puts 18 digits before the point and the product is rounded to a whole number, ties to even.
+EighteenDigits ToEighteenDigits(Extended magnitude) {
+    int scale = 17 - DecadeGuess(magnitude);
+    Extended scaled = Scale(magnitude, scale);
+    if (scaled >= 1e18L) {
+        scaled = Scale(magnitude, --scale);
+    } else if (scaled < 1e17L) {
+        scaled = Scale(magnitude, ++scale);
+    }
+    // To the nearest whole number, ties to even: the default rounding mode, in one x87 store.
+    auto whole = static_cast<std::uint64_t>(std::llrint(scaled));
+    if (whole >= WholePowersOfTen[18]) {  // 999…9.5 rounded up to 10^18
+        whole /= 10;
+        --scale;
+    }
+    return {whole, 18 - scale};
+}
+
+// A number text short enough for the stack; the two formats build their texts here.
+class ShortText {
+public:
+    void Append(char c) { data_[size_++] = c; }
+    void Append(std::string_view text) {
+        std::memcpy(data_ + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    void AppendZeros(std::size_t count) {
+        std::memset(data_ + size_, '0', count);
+        size_ += count;
+    }
+    // `width` digits of `value`, with leading zeros.
+    void AppendDigits(std::uint64_t value, std::size_t width) {
+        for (std::size_t i = width; i > 0; --i, value /= 10) data_[size_ + i - 1] = static_cast<char>('0' + value % 10);
+        size_ += width;
+    }
+    void AppendNumber(std::uint64_t value) { AppendDigits(value, DigitCount(value)); }
+    std::string Text() const { return std::string(data_, size_); }
+
+    static std::size_t DigitCount(std::uint64_t value) {
+        std::size_t count = 1;
+        while (count < WholePowersOfTen.size() && value >= WholePowersOfTen[count]) ++count;
+        return count;
+    }
+
+private:
+    char data_[96];  // sign, 36 digits, a separator of up to 4 bytes, an exponent of 6
+    std::size_t size_ = 0;
+};
+
+std::string NonFiniteText(Extended value) {
+    if (std::isnan(value)) return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+// The number of "#" after the point in "#.##…", or -1 for a pattern of another form.
+int PatternDecimals(std::string_view pattern) {
+    if (pattern == "#") return 0;
+    if (pattern.size() < 3 || pattern.size() > 2 + MostPatternDecimals || pattern.substr(0, 2) != "#.") return -1;
+    for (char c : pattern.substr(2)) {
+        if (c != '#') return -1;
+    }
+    return static_cast<int>(pattern.size() - 2);
+}
+
+}  // namespace
+
+EConvertError::EConvertError(std::string_view text)
+    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value"),
+      text_(text),
+      message_("'" + text_ + "' is not a valid floating point value") {}
+
+Extended ScaleByPowerOfTen(Extended value, long long exponent) { return Scale(value, exponent); }
+
 Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
     const std::string_view separator = SeparatorOrPoint(decimalSeparator);
     const std::size_t size = text.size();
@@ -117,16 +180,28 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
     bool negative = false;
     if (at < size && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
 
+    // M = M·10 + digit, each step rounded. While M has at most 19 digits every step is exact, so the
+    // first 19 digits are gathered as an integer and the rounded steps take over from there.
+    std::uint64_t exactMantissa = 0;
+    int exactDigits = 0;
     Extended mantissa = 0;
+    bool roundedSteps = false;
     long long fractionDigits = 0;
     bool tookDigitOrSeparator = false;
     auto takeDigits = [&](bool fraction) {
-        while (at < size && IsDigit(text[at])) {
-            mantissa = mantissa * 10;
-            mantissa = mantissa + (text[at] - '0');
+        for (; at < size && IsDigit(text[at]); ++at) {
+            const int digit = text[at] - '0';
+            if (!roundedSteps && exactDigits < 19) {
+                exactMantissa = exactMantissa * 10 + static_cast<std::uint64_t>(digit);
+                if (exactMantissa != 0) ++exactDigits;  // leading zeros do not count
+            } else {
+                if (!roundedSteps) mantissa = static_cast<Extended>(exactMantissa);
+                roundedSteps = true;
+                mantissa = mantissa * 10;
+                mantissa = mantissa + digit;
+            }
             if (fraction) ++fractionDigits;
             tookDigitOrSeparator = true;
-            ++at;
         }
     };
     takeDigits(false);
@@ -136,6 +211,7 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
         takeDigits(true);
     }
     if (!tookDigitOrSeparator) throw EConvertError(text);
+    if (!roundedSteps) mantissa = static_cast<Extended>(exactMantissa);
 
     long long exponent = 0;
     if (at < size && (text[at] == 'E' || text[at] == 'e')) {
@@ -151,7 +227,7 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
 
     // A mantissa of thousands of digits overflows on its own, whatever the exponent.
     if (std::isinf(mantissa)) throw EConvertError(text);
-    const Extended value = ScaleByPowerOfTen(mantissa, exponent - fractionDigits);
+    const Extended value = Scale(mantissa, exponent - fractionDigits);
     if (!std::isfinite(value)) throw EConvertError(text);
     return negative ? -value : value;
 }
@@ -160,84 +236,96 @@ std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL) return "0";
 
-    EighteenDigits eighteen = ToEighteenDigits(std::fabs(value));
+    const EighteenDigits eighteen = ToEighteenDigits(std::fabs(value));
     // Round the 18 digits to 15: up when the 16th digit is 5 or more.
-    std::uint64_t digits = eighteen.Digits / 1000 + (eighteen.Digits % 1000 >= 500 ? 1 : 0);
+    std::uint64_t significant = eighteen.Digits / 1000 + (eighteen.Digits % 1000 >= 500 ? 1 : 0);
     int exponent = eighteen.Exponent;
-    if (digits == 1'000'000'000'000'000ULL) {  // fifteen nines carried over
-        digits /= 10;
+    if (significant == WholePowersOfTen[15]) {  // fifteen nines carried over
+        significant /= 10;
         ++exponent;
     }
-    std::string significant = DigitText(digits, 15);
-    significant.erase(significant.find_last_not_of('0') + 1);
-
-    const std::string_view separator = SeparatorOrPoint(decimalSeparator);
-    const int count = static_cast<int>(significant.size());
-    std::string text = value < 0 ? "-" : "";
-    if (exponent > 15 || exponent < -3) {
-        text += significant[0];
-        if (count > 1) {
-            text += separator;
-            text.append(significant, 1);
-        }
-        text += 'E';
-        if (exponent - 1 < 0) text += '-';
-        text += std::to_string(std::abs(exponent - 1));
-    } else if (exponent <= 0) {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-exponent), '0');
-        text += significant;
-    } else {
-        if (count <= exponent) {
-            text += significant;
-            text.append(static_cast<std::size_t>(exponent - count), '0');
-        } else {
-            text.append(significant, 0, static_cast<std::size_t>(exponent));
-            text += separator;
-            text.append(significant, static_cast<std::size_t>(exponent));
-        }
+    std::size_t count = 15;  // drop trailing zeros: d1 … dn
+    while (significant % 10 == 0) {
+        significant /= 10;
+        --count;
     }
-    return text;
+
+    const std::string_view separator = CheckedSeparator(decimalSeparator);
+    ShortText text;
+    if (value < 0) text.Append('-');
+    if (exponent > 15 || exponent < -3) {
+        const std::uint64_t rest = significant % WholePowersOfTen[count - 1];
+        text.AppendDigits(significant / WholePowersOfTen[count - 1], 1);
+        if (count > 1) {
+            text.Append(separator);
+            text.AppendDigits(rest, count - 1);
+        }
+        text.Append('E');
+        if (exponent - 1 < 0) text.Append('-');
+        text.AppendNumber(static_cast<std::uint64_t>(std::abs(exponent - 1)));
+    } else if (exponent <= 0) {
+        text.Append('0');
+        text.Append(separator);
+        text.AppendZeros(static_cast<std::size_t>(-exponent));
+        text.AppendDigits(significant, count);
+    } else if (count <= static_cast<std::size_t>(exponent)) {
+        text.AppendDigits(significant, count);
+        text.AppendZeros(static_cast<std::size_t>(exponent) - count);
+    } else {
+        const std::uint64_t fractionScale = WholePowersOfTen[count - static_cast<std::size_t>(exponent)];
+        text.AppendDigits(significant / fractionScale, static_cast<std::size_t>(exponent));
+        text.Append(separator);
+        text.AppendDigits(significant % fractionScale, count - static_cast<std::size_t>(exponent));
+    }
+    return text.Text();
 }
 
 std::string FormatWithPattern(Extended value, std::string_view pattern, std::string_view decimalSeparator) {
     const int decimals = PatternDecimals(pattern);
     if (decimals < 0) throw std::invalid_argument("unsupported number pattern: " + std::string(pattern));
+    const std::string_view separator = CheckedSeparator(decimalSeparator);
     if (!std::isfinite(value)) return NonFiniteText(value);
     if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL) return "";
 
     const EighteenDigits eighteen = ToEighteenDigits(std::fabs(value));
-    const std::string digits = DigitText(eighteen.Digits, 18);
-    // The digit standing at 10^place, zero outside the 18 significant ones.
-    auto digitAt = [&](int place) {
-        const int position = eighteen.Exponent - place;  // 1 for d1
-        return position >= 1 && position <= 18 ? digits[static_cast<std::size_t>(position - 1)] : '0';
-    };
-    const int integerPlaces = std::max(eighteen.Exponent, 0);
-    std::string kept;  // integer digits followed by exactly `decimals` fraction digits
-    for (int place = integerPlaces - 1; place >= -decimals; --place) kept += digitAt(place);
-    if (digitAt(-decimals - 1) >= '5') {  // halves round away from zero
-        std::size_t i = kept.size();
-        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
-        if (i == 0) kept.insert(kept.begin(), '1');
-        else ++kept[i - 1];
+    if (eighteen.Exponent >= 18) {  // a whole number of 18 digits and zeros: nothing to round
+        std::string text = value < 0 ? "-" : "";
+        text += std::to_string(eighteen.Digits);
+        text.append(static_cast<std::size_t>(eighteen.Exponent - 18), '0');
+        return text;
     }
 
-    std::string integer = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
-    std::string fraction = kept.substr(kept.size() - static_cast<std::size_t>(decimals));
-    integer.erase(0, integer.find_first_not_of('0') == std::string::npos ? integer.size()
-                                                                          : integer.find_first_not_of('0'));
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    if (integer.empty() && fraction.empty()) return "";
-
-    std::string text = value < 0 ? "-" : "";
-    text += integer;
-    if (!fraction.empty()) {
-        text += SeparatorOrPoint(decimalSeparator);
-        text += fraction;
+    // The value in units of the last decimal place, rounded on the first digit dropped: a half or more
+    // goes up, so halves round away from zero.
+    const int keep = eighteen.Exponent + decimals;  // digits d1..d_keep stand at or above that place
+    if (keep < 0) return "";
+    std::uint64_t integer = 0;
+    std::uint64_t fraction = 0;
+    if (keep < 18) {
+        const std::uint64_t dropped = WholePowersOfTen[static_cast<std::size_t>(18 - keep)];
+        const std::uint64_t units = eighteen.Digits / dropped + (eighteen.Digits % dropped >= dropped / 2 ? 1 : 0);
+        integer = units / WholePowersOfTen[static_cast<std::size_t>(decimals)];
+        fraction = units % WholePowersOfTen[static_cast<std::size_t>(decimals)];
+    } else {  // every digit is kept; the integer part has fewer than 18 digits
+        const std::uint64_t fractionScale = WholePowersOfTen[static_cast<std::size_t>(18 - eighteen.Exponent)];
+        integer = eighteen.Digits / fractionScale;
+        fraction = (eighteen.Digits % fractionScale) * WholePowersOfTen[static_cast<std::size_t>(keep - 18)];
     }
-    return text;
+    if (integer == 0 && fraction == 0) return "";
+
+    ShortText text;
+    if (value < 0) text.Append('-');
+    if (integer != 0) text.AppendNumber(integer);  // below 1 there is no leading zero
+    if (fraction != 0) {
+        auto places = static_cast<std::size_t>(decimals);
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        text.Append(separator);
+        text.AppendDigits(fraction, places);
+    }
+    return text.Text();
 }
 
 }  // namespace tarnvell

@@ -23,7 +23,8 @@ private:
 };
 
 // Every function here takes the decimal separator from its caller (the user's locale, applied at the
-// edge of the program); an empty separator stands for ".". Texts are UTF-8.
+// edge of the program): one character, UTF-8 encoded; an empty separator stands for ".". The two
+// formats throw std::invalid_argument for a separator longer than one character. Texts are UTF-8.
 
 // The 80-bit value of a number text, or EConvertError.
 //
@@ -47,7 +48,7 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator);
 // scientific form outside.
 std::string FormatGeneral(Extended value, std::string_view decimalSeparator);
 
-// The text of a value through a pattern "#" or "#." followed by one or more "#" (at most that many
+// The text of a value through a pattern "#" or "#." followed by 1 to 18 "#" (at most that many
 // decimals, halves rounded away from zero, no leading zero, no trailing zeros). The program uses "#.####":
 //   146.2972292 -> "146.2972"   0.5 -> ".5"   -0.0001872 -> "-.0002"   2.03125 -> "2.0313"
 //   0.99996 -> "1"              0, -0.00003 -> "" (a value that rounds to zero gives the empty text)

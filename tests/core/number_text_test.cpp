@@ -195,5 +195,11 @@ TEST(ScaleByPowerOfTen, SmallPowersAreOneCorrectlyRoundedStep) {
     EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 5120)));
 }
 
+TEST(NumberFormats, SeparatorLongerThanOneCharacterIsRefused) {
+    EXPECT_THROW(FormatGeneral(1.5L, "<<sep>>"), std::invalid_argument);
+    EXPECT_THROW(FormatWithPattern(1.5L, "#.####", "<<sep>>"), std::invalid_argument);
+    EXPECT_EQ(FormatGeneral(1.5L, "\u066B"), "1\u066B5");
+}
+
 }  // namespace
 }  // namespace tarnvell

@@ -1,0 +1,146 @@
+#include "converter_options.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tarnvell::cli {
+namespace {
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+// The number of bytes of the UTF-8 character that `text` starts with, 0 if it is no valid start.
+std::size_t Utf8CharacterLength(const std::string& text) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// One character that cannot be taken for part of a number's other syntax.
+void CheckSeparator(const std::string& separator) {
+    const bool oneCharacter = !separator.empty() && Utf8CharacterLength(separator) == separator.size();
+    const bool clashes = separator.size() == 1 && std::string_view("0123456789+-eE ").find(separator[0]) != std::string_view::npos;
+    if (!oneCharacter || clashes || static_cast<unsigned char>(separator[0]) < 0x20)
+        throw UsageError("--separator needs one character that is not a digit, sign, blank or E, not '" + separator + "'");
+}
+
+bool LooksLikeOption(const std::string& argument) { return argument.starts_with("--") && argument.size() > 2; }
+
+}  // namespace
+
+std::optional<GraduationIndex> FindGraduation(const std::string& name) {
+    if (!name.empty() && name.size() <= 2 && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        const int index = std::stoi(name);
+        if (IsGraduationIndex(index)) return index;
+        return std::nullopt;
+    }
+    const std::string wanted = Upper(name);
+    for (const Graduation& g : GraduationCatalogue()) {
+        if (g.Designation == wanted) return g.Index;
+    }
+    return std::nullopt;
+}
+
+ConverterOptions ParseConverterArguments(const std::vector<std::string>& arguments) {
+    ConverterOptions options;
+    std::optional<std::string> graduationName;
+    std::optional<Direction> direction;
+    bool list = false;
+    bool help = false;
+    bool optionsEnded = false;
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
+            return arguments[++i];
+        };
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+            help = true;
+        } else if (!optionsEnded && argument == "--list") {
+            list = true;
+        } else if (!optionsEnded && (argument == "--to-signal" || argument == "--to-temperature")) {
+            const Direction way = argument == "--to-signal" ? Direction::ToSignal : Direction::ToTemperature;
+            if (direction && *direction != way) throw UsageError("give either --to-signal or --to-temperature, not both");
+            direction = way;
+        } else if (!optionsEnded && argument == "--separator") {
+            options.Separator = value();
+            CheckSeparator(*options.Separator);
+        } else if (!optionsEnded && LooksLikeOption(argument)) {
+            throw UsageError("unknown option " + argument + " (see --help)");
+        } else if (!graduationName) {
+            graduationName = argument;
+        } else {
+            options.Texts.push_back(argument);
+        }
+    }
+
+    if (help) {
+        options.Action = Command::Help;
+        return options;
+    }
+    if (list) {
+        if (graduationName || direction) throw UsageError("--list takes no graduation, direction or text");
+        options.Action = Command::List;
+        return options;
+    }
+    if (!graduationName) throw UsageError("no graduation given (see --help)");
+    const auto graduation = FindGraduation(*graduationName);
+    if (!graduation)
+        throw UsageError("unknown graduation '" + *graduationName + "'; use a designation such as K or PT100, or an index 0 to 16 (see --list)");
+    if (!direction) throw UsageError("give --to-signal or --to-temperature");
+    options.Graduation = *graduation;
+    options.Way = *direction;
+    return options;
+}
+
+std::string ConverterHelp() {
+    return R"(Usage:
+  tarnvell-convert GRADUATION --to-signal [TEXT...]
+  tarnvell-convert GRADUATION --to-temperature [TEXT...]
+  tarnvell-convert --list
+  tarnvell-convert --help
+
+Converts temperatures (°C) into thermocouple EMF (mV) or RTD resistance (Ω) and back, by the
+same reference tables and the same 80-bit interpolation as the Tarnvell window.
+
+GRADUATION  a designation in any letter case (S R B K N E J T PT100 PT10 CU50 CU100 B1 B2 BA1
+            BA2 BA3) or its index 0 to 16.
+--to-signal       each TEXT is a temperature, as typed into the temperature field
+--to-temperature  each TEXT is an EMF or a resistance, as typed into the signal field
+
+Without TEXT arguments, standard input is read one text per line (a trailing carriage return is
+removed) and one line is written per input line, in order, as the lines arrive. Each output line is
+what the other field of the window would show: the result, an empty line for an empty text, "-" or
+"+", or 温度超出范围 for a value outside the graduation's range.
+
+A text that is no number gives an empty output line, so the output stays aligned with the input; its
+error message goes to standard error with the line (or argument) number, the remaining texts are
+still converted, and the exit status is 1 at the end. It is 0 when every text converted.
+
+--separator C  the decimal separator to read and write (default: the one of the user's locale,
+               from LC_ALL, LC_NUMERIC or LANG)
+--list         print the catalogue as tab-separated lines: index, designation, item text, unit,
+               Tmin, Tmax, Smin, Smax
+--help, -h     print this text
+
+A wrong graduation or option prints a message on standard error and exits with status 2,
+without output.
+
+Examples:
+  tarnvell-convert K --to-signal 100              prints 4.0962
+  tarnvell-convert pt100 --to-temperature 110     prints 25.6959
+  tarnvell-convert S --to-signal < temperatures.txt > emf.txt
+)";
+}
+
+}  // namespace tarnvell::cli

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "graduation_catalogue.h"
+
+namespace tarnvell::cli {
+
+enum class Direction { ToSignal, ToTemperature };
+
+enum class Command { Convert, List, Help };
+
+// What the command line asks for. Texts are converted in the given order; with no text, standard input
+// is read line by line.
+struct ConverterOptions {
+    Command Action = Command::Convert;
+    GraduationIndex Graduation = 0;
+    Direction Way = Direction::ToSignal;
+    std::vector<std::string> Texts;
+    std::optional<std::string> Separator;  // --separator; otherwise the locale's
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Arguments without the program name. Throws UsageError, whose message goes to standard error with
+// exit status 2, for a wrong graduation or option.
+ConverterOptions ParseConverterArguments(const std::vector<std::string>& arguments);
+
+// A graduation named by its designation in any letter case ("k", "PT100", "cu50") or by its index
+// 0 to 16; nothing for anything else.
+std::optional<GraduationIndex> FindGraduation(const std::string& name);
+
+// The help text for --help.
+std::string ConverterHelp();
+
+}  // namespace tarnvell::cli

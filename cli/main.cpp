@@ -1,0 +1,71 @@
+// tarnvell-convert: the conversion core for scripts and logger files.
+
+#include <unistd.h>
+
+#include <clocale>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "batch_conversion.h"
+#include "converter_options.h"
+#include "graduation_catalogue.h"
+#include "number_text.h"
+
+namespace {
+
+using namespace tarnvell;
+using namespace tarnvell::cli;
+
+// The decimal separator of the user's locale, as the C library resolves LC_ALL, LC_NUMERIC and LANG.
+std::string LocaleDecimalSeparator() {
+    if (std::setlocale(LC_NUMERIC, "") == nullptr) return ".";  // an unknown locale falls back to "C"
+    const char* point = std::localeconv()->decimal_point;
+    std::string separator = point != nullptr && *point != '\0' ? point : ".";
+    std::setlocale(LC_NUMERIC, "C");
+    return separator;
+}
+
+std::string CatalogueLines(const std::string& separator) {
+    std::string text;
+    for (const Graduation& g : GraduationCatalogue()) {
+        text += std::to_string(g.Index) + '\t' + std::string(g.Designation) + '\t' + std::string(g.ItemText) + '\t' +
+                std::string(g.SignalUnit) + '\t' + FormatGeneral(g.Tmin, separator) + '\t' +
+                FormatGeneral(g.Tmax, separator) + '\t' + FormatGeneral(g.Smin, separator) + '\t' +
+                FormatGeneral(g.Smax, separator) + '\n';
+    }
+    return text;
+}
+
+int Run(const std::vector<std::string>& arguments) {
+    ConverterOptions options;
+    try {
+        options = ParseConverterArguments(arguments);
+    } catch (const UsageError& error) {
+        WriteAll(STDERR_FILENO, std::string("tarnvell-convert: ") + error.what() + '\n');
+        return 2;
+    }
+    if (options.Action == Command::Help) {
+        WriteAll(STDOUT_FILENO, ConverterHelp());
+        return 0;
+    }
+    const std::string separator = options.Separator ? *options.Separator : LocaleDecimalSeparator();
+    if (options.Action == Command::List) {
+        WriteAll(STDOUT_FILENO, CatalogueLines(separator));
+        return 0;
+    }
+    const BatchConverter converter(options.Graduation, options.Way, separator);
+    if (!options.Texts.empty()) return ConvertTexts(converter, options.Texts, STDOUT_FILENO, STDERR_FILENO);
+    return ConvertStream(converter, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        WriteAll(STDERR_FILENO, std::string("tarnvell-convert: ") + error.what() + '\n');
+        return 2;
+    }
+}
