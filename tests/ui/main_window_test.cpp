@@ -42,8 +42,17 @@ private slots:
         separator = QStringLiteral(".");
         form = ShowWindow(&separator);
         FindControls();
+        errorBoxes = std::make_unique<ErrorBoxWatcher>();
+        expectedErrorBoxes = 0;
     }
-    void cleanup() { form.reset(); }
+    // A box that no test expected is closed by the watcher and fails the test here, instead of
+    // blocking the run.
+    void cleanup() {
+        const int shown = errorBoxes->Count();
+        errorBoxes.reset();
+        form.reset();
+        QCOMPARE(shown, expectedErrorBoxes);
+    }
 
     void startsWithSDescribedAndEmptyFields() {
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
@@ -279,16 +288,14 @@ private slots:
     void textThatIsNoNumberShowsTheErrorBoxAndTheOtherFieldKeepsItsText() {
         TypeAtEnd(Edit1, QStringLiteral("2000"));
         QVERIFY(IsRed(Edit2));
-        {
-            ErrorBoxWatcher watcher;
-            TypeAtEnd(Edit2, QStringLiteral("5"));
-            QTRY_VERIFY(watcher.Seen().shown);
-            QCOMPARE(watcher.Seen().title, QStringLiteral("Tarnvell"));
-            QCOMPARE(watcher.Seen().icon, QMessageBox::Critical);
-            QCOMPARE(watcher.Seen().text, QStringLiteral("'温度超出范围5' is not a valid floating point value."));
-            QCOMPARE(watcher.Seen().buttons, QStringList{QStringLiteral("确定")});
-            QCOMPARE(watcher.Count(), 1);
-        }
+        expectedErrorBoxes = 1;
+        TypeAtEnd(Edit2, QStringLiteral("5"));
+        QTRY_COMPARE(errorBoxes->Count(), 1);
+        const ErrorBoxSeen& box = errorBoxes->Seen();
+        QCOMPARE(box.title, QStringLiteral("Tarnvell"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, QStringLiteral("'温度超出范围5' is not a valid floating point value."));
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
         QCOMPARE(Edit1->text(), QStringLiteral("2000"));
         QCOMPARE(Edit2->text(), QStringLiteral("温度超出范围5"));
         QVERIFY(IsWindowTextColour(Edit2));
@@ -306,11 +313,11 @@ private slots:
     void digitInFrontOfTheSignShowsTheErrorBox() {
         TypeAtEnd(Edit1, QStringLiteral("-5"));
         QCOMPARE(Edit2->text(), QStringLiteral("-0.0267"));
-        ErrorBoxWatcher watcher;
+        expectedErrorBoxes = 1;
         QTest::keyClick(Edit1, Qt::Key_Home);
         QTest::keyClick(Edit1, '3');
-        QTRY_VERIFY(watcher.Seen().shown);
-        QCOMPARE(watcher.Seen().text, QStringLiteral("'3-5' is not a valid floating point value."));
+        QTRY_COMPARE(errorBoxes->Count(), 1);
+        QCOMPARE(errorBoxes->Seen().text, QStringLiteral("'3-5' is not a valid floating point value."));
         QCOMPARE(Edit1->text(), QStringLiteral("3-5"));
         QCOMPARE(Edit2->text(), QStringLiteral("-0.0267"));
     }
@@ -378,6 +385,8 @@ private:
 
     QString separator;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<ErrorBoxWatcher> errorBoxes;
+    int expectedErrorBoxes = 0;
     QComboBox* ComboBox1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;

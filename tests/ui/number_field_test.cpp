@@ -32,8 +32,15 @@ private slots:
         Edit1 = Find<QLineEdit>(*form, "Edit1");
         Edit2 = Find<QLineEdit>(*form, "Edit2");
         QApplication::clipboard()->setText(QStringLiteral("777"));
+        errorBoxes = std::make_unique<ErrorBoxWatcher>();
     }
-    void cleanup() { form.reset(); }
+    // No key test here expects an error box; one that opens is closed and fails the test.
+    void cleanup() {
+        const int shown = errorBoxes->Count();
+        errorBoxes.reset();
+        form.reset();
+        QCOMPARE(shown, 0);
+    }
 
     void keyActsOrIsRefused_data() {
         QTest::addColumn<QString>("before");
@@ -146,6 +153,7 @@ private slots:
 private:
     QString separator = QStringLiteral(".");
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<ErrorBoxWatcher> errorBoxes;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
 };

@@ -64,7 +64,6 @@ inline void PickGraduation(QComboBox* selector, int index) {
 
 // What an error box showed.
 struct ErrorBoxSeen {
-    bool shown = false;
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -72,7 +71,7 @@ struct ErrorBoxSeen {
 };
 
 // While it lives, closes every application-modal message box as soon as it opens, with its first
-// button, after noting what it showed.
+// button, after counting it and noting what the last one showed.
 class ErrorBoxWatcher {
 public:
     ErrorBoxWatcher() {
@@ -82,7 +81,6 @@ public:
                 return;
             }
             ++count_;
-            seen_.shown = true;
             seen_.title = box->windowTitle();
             seen_.text = box->text();
             seen_.icon = box->icon();
