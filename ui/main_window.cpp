@@ -17,22 +17,22 @@ constexpr int ClientHeight = 188;
 // The memo's background: the light grey of an inactive window border.
 const QColor InactiveBorderColour(212, 208, 200);
 
+// Names a control and puts it at its place in its parent.
 template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+Control* Place(Control* control, const char* name, QRect bounds) {
     control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
+    control->setGeometry(bounds);
     return control;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect bounds) {
-    auto* label = Place(new QLabel(QString::fromUtf8(caption), parent), name, bounds.x(), bounds.y(),
-                        bounds.width(), bounds.height());
+    auto* label = Place(new QLabel(QString::fromUtf8(caption), parent), name, bounds);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
 QToolButton* MakeFlatButton(QWidget* parent, const char* name, const char* caption, QRect bounds) {
-    auto* button = Place(new QToolButton(parent), name, bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    auto* button = Place(new QToolButton(parent), name, bounds);
     button->setText(QString::fromUtf8(caption));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -74,9 +74,9 @@ TForm1::TForm1(DecimalSeparatorSource readDecimalSeparator)
 }
 
 void TForm1::CreateControls() {
-    Panel3 = Place(new Panel(this, Panel::InnerBevel::Lowered, Panel::Border::None), "Panel3", 0, 0, 277, 50);
-    Panel1 = Place(new Panel(this, Panel::InnerBevel::None, Panel::Border::None), "Panel1", 0, 50, 277, 138);
-    Panel2 = Place(new Panel(Panel1, Panel::InnerBevel::None, Panel::Border::Single), "Panel2", 1, 1, 144, 136);
+    Panel3 = Place(new Panel(this, Panel::InnerBevel::Lowered, Panel::Border::None), "Panel3", {0, 0, 277, 50});
+    Panel1 = Place(new Panel(this, Panel::InnerBevel::None, Panel::Border::None), "Panel1", {0, 50, 277, 138});
+    Panel2 = Place(new Panel(Panel1, Panel::InnerBevel::None, Panel::Border::Single), "Panel2", {1, 1, 144, 136});
 
     Label1 = MakeLabel(Panel2, "Label1", "热电偶、热电阻分度号", {4, 5, 125, 13});
     Label2 = MakeLabel(Panel2, "Label2", " ℃ 温度", {88, 53, 48, 12});
@@ -84,19 +84,19 @@ void TForm1::CreateControls() {
     SpeedButton1 = MakeFlatButton(Panel2, "SpeedButton1", "关于", {7, 102, 54, 25});
     SpeedButton2 = MakeFlatButton(Panel2, "SpeedButton2", "退出", {76, 102, 54, 25});
 
-    ComboBox1 = Place(new QComboBox(Panel2), "ComboBox1", 4, 22, 110, 20);
+    ComboBox1 = Place(new QComboBox(Panel2), "ComboBox1", {4, 22, 110, 20});
     for (const Graduation& graduation : GraduationCatalogue()) {
         ComboBox1->addItem(QString::fromUtf8(graduation.ItemText.data(), static_cast<qsizetype>(graduation.ItemText.size())));
     }
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setToolTip(QStringLiteral("选择需要查询的热电偶、热电阻分度号"));
 
-    Edit1 = Place(new LineEdit(Panel2), "Edit1", 4, 48, 86, 20);
+    Edit1 = Place(new LineEdit(Panel2), "Edit1", {4, 48, 86, 20});
     Edit1->setToolTip(QStringLiteral("根据温度查询相应的电势值、电阻值"));
-    Edit2 = Place(new LineEdit(Panel2), "Edit2", 4, 73, 86, 20);
+    Edit2 = Place(new LineEdit(Panel2), "Edit2", {4, 73, 86, 20});
     Edit2->setToolTip(QStringLiteral("根据电势值、电阻值查询相应的温度"));
 
-    Memo1 = Place(new QPlainTextEdit(Panel1), "Memo1", 145, 1, 131, 136);
+    Memo1 = Place(new QPlainTextEdit(Panel1), "Memo1", {145, 1, 131, 136});
     Memo1->setReadOnly(true);
     // Read-only, but the caret still moves and selects with the keyboard.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
