@@ -34,6 +34,7 @@ private:
 const QColor kTileLight(0x4A, 0x86, 0xC5);
 const QColor kTileDark(0x1E, 0x4B, 0x7E);
 const QColor kTileEdge(0x16, 0x3A, 0x63);
+const QColor kTileFlat(0x2F, 0x6C, 0xAC);
 const QColor kGlass(0xFF, 0xFF, 0xFF);
 const QColor kGlassShade(0xC9, 0xD6, 0xE4);
 const QColor kGlassEdge(0x8C, 0xA3, 0xBC);
@@ -71,12 +72,12 @@ void PaintProgramIcon(QPainter& painter, int size) {
                                 tileRadius - edge);
         painter.setPen(Qt::NoPen);
     } else {
+        // One flat colour with a darker rim of about a pixel, which keeps the tile apart from a light
+        // panel.
         painter.setBrush(kTileEdge);
         painter.drawRoundedRect(tile, tileRadius, tileRadius);
-        const qreal edge = 1;
-        painter.setBrush(QColor(0x2F, 0x6C, 0xAC));
-        painter.drawRoundedRect(tile.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2), tileRadius - edge / 2,
-                                tileRadius - edge / 2);
+        painter.setBrush(kTileFlat);
+        painter.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), tileRadius - 0.5, tileRadius - 0.5);
     }
 
     // Glass: a stem with a round top standing in a round bulb.
@@ -128,7 +129,7 @@ void PaintProgramIcon(QPainter& painter, int size) {
     }
     painter.drawPath(mercury);
     if (shaded) {
-        // A glint on the glass over the bulb and along the stem.
+        // A glint on the mercury in the bulb.
         painter.setBrush(QColor(255, 255, 255, 170));
         painter.drawEllipse(QRectF(QPointF(grid.At(6.35), grid.At(10.4)), QSizeF(grid.Length(0.8), grid.Length(0.6))));
     }

@@ -22,9 +22,8 @@ command -v apt-get >/dev/null || skip "apt-get is not installed"
 for tool in Xvfb xdotool xwininfo xprop xclip; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps test)"
 done
-if dpkg-query -W -f='${Status}' tarnvell 2>/dev/null | grep -q ' installed$'; then
-  skip "a tarnvell package is installed on this machine already"
-fi
+status=$(dpkg-query -W -f='${Status}' tarnvell 2>/dev/null) || true
+[[ "$status" != *" installed" ]] || skip "a tarnvell package is installed on this machine already"
 
 apt=(apt-get -y -q -o DPkg::Lock::Timeout=120)
 export DEBIAN_FRONTEND=noninteractive

@@ -18,7 +18,8 @@ window_class=$(xprop -id "$window" WM_CLASS)
 [[ -n "$entry_class" && "$window_class" == *", \"$entry_class\"" ]] \
   || fail "the window's $window_class does not match the entry's StartupWMClass=$entry_class"
 echo "window class matches the menu entry: $window_class"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "the window shows no 16 × 16 icon"
+icons=$(xprop -id "$window" _NET_WM_ICON)
+[[ "$icons" == *"Icon (16 x 16)"* ]] || fail "the window shows no 16 × 16 icon"
 
 # S is selected at start: 100 °C is 0.6459 mV; 1 mV is 146.2972 °C.
 xdotool mousemove --window "$window" "${edit1[@]}" click 1
