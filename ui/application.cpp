@@ -41,11 +41,15 @@ bool Application::RunHandler(const std::function<void()>& handler) noexcept {
     return false;
 }
 
-void Application::ShowErrorMessage(const QString& message) {
-    const QString text = QString::fromStdString(WithClosingFullStop(message.toStdString()));
-    QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok);
+void Application::ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, activeWindow());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+void Application::ShowErrorMessage(const QString& message) {
+    ShowMessage(QMessageBox::Critical, Title(), QString::fromStdString(WithClosingFullStop(message.toStdString())));
 }
 
 }  // namespace tarnvell::ui
