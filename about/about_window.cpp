@@ -98,8 +98,9 @@ void TForm2::ShowInFront() {
 // Above every window that is not itself kept on top, the main window included.
 void TForm2::FormCreate() { setWindowFlag(Qt::WindowStaysOnTopHint, true); }
 
-// Over the bare surface only: a move over a control is either kept by that control (the contact labels)
-// or, when the control ignores it, passed up to this window by Qt, and then it changes nothing.
+// Over the bare surface only. Qt drops a move without a button over a control that does not track the
+// pointer, and passes one up from a control that tracks it but ignores it; such a move is still over
+// that control and changes nothing.
 void TForm2::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     if (childAt(event->position().toPoint()) == nullptr) {
