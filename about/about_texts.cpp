@@ -13,7 +13,7 @@ std::string IntroductionMessage(std::string_view supportAddress) {
            "给出准确的参考值。程序中难免有错误之处，敬请谅解，并请告知作者：" +
            std::string(supportAddress) +
            "\r\n"
-           "                                                                作者  2026年12月13日";
+           "                                            作者  2026年12月13日";
 }
 
 const std::string_view TermsOfUseNotice =

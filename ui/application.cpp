@@ -7,6 +7,7 @@
 
 #include "error_message.h"
 #include "number_text.h"
+#include "platform.h"
 #include "program_icon.h"
 
 namespace tarnvell::ui {
@@ -14,6 +15,9 @@ namespace tarnvell::ui {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(Title());
     setWindowIcon(ProgramIcon());
+    // Message boxes, hints and menus in the windows' own Song face, as on a Chinese desktop; this also
+    // spares loading a second CJK face just for them.
+    setFont(WindowTextFont());
     // Qt's own Chinese texts, so that the fields' context menus match the rest of the window. Without the
     // translation they stay English; the error box sets its one button text itself.
     if (qtTranslation_.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
