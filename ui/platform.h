@@ -102,6 +102,7 @@ private:
 // A label that shows its caption as plain text from its top left corner and reports clicks (a press and
 // a release of the left button, both over the label) and mouse moves. Moves without a button reach it
 // only when mouse tracking is on; it keeps the moves it gets, so that they do not go on to its parent.
+// An underline that the font would put below the bottom edge is drawn on the bottom row.
 class Label : public QLabel {
     Q_OBJECT
 public:

@@ -259,6 +259,23 @@ private slots:
         QCOMPARE(LookOf(Form2->Label4), label4);
     }
 
+    // The underline shows, although the Song face puts it just below a 13-pixel label.
+    void linkUnderlineIsDrawnWithinTheLabel() {
+        Form2->ShowInFront();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        MoveThroughWindow(Form2, {1, 1});
+        MoveThroughWindow(Form2, Form2->Label4->geometry().center());
+        QCOMPARE(LookOf(Form2->Label4), Look::Link);
+        const QImage drawn = Form2->Label4->grab().toImage();
+        const int bottom = drawn.height() - 1;
+        int bluePixels = 0;
+        for (int x = 0; x < drawn.width(); ++x) {
+            bluePixels += drawn.pixelColor(x, bottom) == QColor(Qt::blue);
+        }
+        const int captionWidth = QFontMetrics(Form2->Label4->font()).horizontalAdvance(Form2->Label4->text());
+        QVERIFY2(bluePixels >= captionWidth - 2, qPrintable(QStringLiteral("%1 blue pixels").arg(bluePixels)));
+    }
+
     // "联系作者" and a click on either contact label hand the same link to the mail program, which gets
     // the address and the subject intact.
     void mailLinkIsTheSameFromEveryContact_data() {
