@@ -7,6 +7,7 @@
 
 #include "error_message.h"
 #include "number_text.h"
+#include "platform.h"
 #include "program_icon.h"
 
 namespace tarnvell::ui {
@@ -16,6 +17,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // The menu entry's name (packaging/): Wayland desktops find the entry, and with it the icon, by it.
     setDesktopFileName(QStringLiteral("org.tarnvell.Tarnvell"));
     setWindowIcon(ProgramIcon());
+    // Message boxes, hints and menus in the windows' own Song face, as on a Chinese desktop; this also
+    // spares loading a second CJK face just for them.
+    setFont(WindowTextFont());
     // Qt's own Chinese texts, so that the fields' context menus match the rest of the window. Without the
     // translation they stay English; the error box sets its one button text itself.
     if (qtTranslation_.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -43,11 +47,15 @@ bool Application::RunHandler(const std::function<void()>& handler) noexcept {
     return false;
 }
 
-void Application::ShowErrorMessage(const QString& message) {
-    const QString text = QString::fromStdString(WithClosingFullStop(message.toStdString()));
-    QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok);
+void Application::ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, activeWindow());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+void Application::ShowErrorMessage(const QString& message) {
+    ShowMessage(QMessageBox::Critical, Title(), QString::fromStdString(WithClosingFullStop(message.toStdString())));
 }
 
 }  // namespace tarnvell::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QString>
 #include <QTranslator>
 #include <functional>
@@ -24,9 +25,13 @@ public:
     // ShowErrorMessage and goes no further.
     static bool RunHandler(const std::function<void()>& handler) noexcept;
 
+    // The application's message box: `text` beside `icon`, titled `title`, with one button "确定".
+    // Application-modal: no window of the program takes input until it is closed. It belongs to the
+    // active window, which gets the activation and its focus back afterwards.
+    static void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
+
     // The error box: the message, with a closing full stop added by WithClosingFullStop, beside the stop
-    // icon, titled with the application title, with one button "确定". Application-modal: no window of
-    // the program takes input until it is closed.
+    // icon, titled with the application title.
     static void ShowErrorMessage(const QString& message);
 
 private:

@@ -1,12 +1,12 @@
-// Tarnvell: the application object, the main window created first, then the message loop, which ends
-// when the main window closes.
+// Tarnvell: the application object, the main window created first and the About window second (hidden),
+// then the message loop, which ends when the main window closes.
 
 #include "application.h"
-#include "main_window.h"
+#include "program.h"
 
 int main(int argc, char** argv) {
     tarnvell::ui::Application application(argc, argv);
-    tarnvell::ui::TForm1 Form1;
-    Form1.show();
+    tarnvell::ui::Program program;
+    program.Form1.show();
     return application.exec();
 }

@@ -1,12 +1,12 @@
 #include "main_window.h"
 
 #include <QEvent>
-#include <QScreen>
 
 #include "conversion.h"
 #include "description_lines.h"
 #include "graduation_catalogue.h"
 #include "numeric_key_filter.h"
+#include "reference_notes.h"
 
 namespace tarnvell::ui {
 namespace {
@@ -16,28 +16,6 @@ constexpr int ClientHeight = 188;
 
 // The memo's background: the light grey of an inactive window border.
 const QColor InactiveBorderColour(212, 208, 200);
-
-// Names a control and puts it at its place in its parent.
-template <typename Control>
-Control* Place(Control* control, const char* name, QRect bounds) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(bounds);
-    return control;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect bounds) {
-    auto* label = Place(new QLabel(QString::fromUtf8(caption), parent), name, bounds);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QToolButton* MakeFlatButton(QWidget* parent, const char* name, const char* caption, QRect bounds) {
-    auto* button = Place(new QToolButton(parent), name, bounds);
-    button->setText(QString::fromUtf8(caption));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 // Writes a conversion's outcome into the other field; the out-of-range text turns red first.
 void ShowOutcome(LineEdit& field, const ConversionOutcome& outcome) {
@@ -75,6 +53,7 @@ TForm1::TForm1(DecimalSeparatorSource readDecimalSeparator)
 
 void TForm1::CreateControls() {
     Panel3 = Place(new Panel(this, Panel::InnerBevel::Lowered, Panel::Border::None), "Panel3", {0, 0, 277, 50});
+    CreateBanner();
     Panel1 = Place(new Panel(this, Panel::InnerBevel::None, Panel::Border::None), "Panel1", {0, 50, 277, 138});
     Panel2 = Place(new Panel(Panel1, Panel::InnerBevel::None, Panel::Border::Single), "Panel2", {1, 1, 144, 136});
 
@@ -115,6 +94,22 @@ void TForm1::CreateControls() {
     ComboBox1->setFocus(Qt::OtherFocusReason);
 }
 
+// The banner fills Panel3 inside its two bevels. The hot spots come after it, so they lie above it; having
+// no picture they draw nothing, and only the hand cursor shows where they are. Each lies over a part of
+// the picture as it is drawn at 273 × 46: Image2 over the ITS-90 caption, Image4 and Image5 over the two
+// halves of the name's upper line, Image3 over its lower line.
+void TForm1::CreateBanner() {
+    Image1 = Place(new Image(Panel3), "Image1", {2, 2, 273, 46});
+    Image1->SetPicture(QImage(QStringLiteral(":/banner.jpg")));
+    Image2 = Place(new Image(Panel3), "Image2", {30, 30, 103, 12});
+    Image3 = Place(new Image(Panel3), "Image3", {163, 26, 103, 17});
+    Image4 = Place(new Image(Panel3), "Image4", {122, 3, 62, 19});
+    Image5 = Place(new Image(Panel3), "Image5", {202, 6, 64, 15});
+    for (Image* hotSpot : {Image2, Image3, Image4, Image5}) {
+        hotSpot->setCursor(Qt::PointingHandCursor);
+    }
+}
+
 void TForm1::BindHandlers() {
     Bind(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     Bind(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
@@ -123,6 +118,10 @@ void TForm1::BindHandlers() {
     Edit2->SetKeyPressHandler([this](LineEdit& Sender, char32_t& Key) { Edit2KeyPress(Sender, Key); });
     Bind(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     Bind(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    Bind(Image2, &Image::Clicked, this, [this] { Image2Click(); });
+    Bind(Image3, &Image::Clicked, this, [this] { Image3Click(); });
+    Bind(Image4, &Image::Clicked, this, [this] { Image4Click(); });
+    Bind(Image5, &Image::Clicked, this, [this] { Image5Click(); });
 }
 
 void TForm1::SetAboutWindowOpener(std::function<void()> showAboutWindow) {
@@ -187,7 +186,22 @@ void TForm1::FilterNumberKey(LineEdit& Sender, char32_t& Key) const {
 void TForm1::SpeedButton1Click() { close(); }
 
 // "关于": shows the About window.
-void TForm1::SpeedButton2Click() {
+void TForm1::SpeedButton2Click() { ShowAboutWindow(); }
+
+// The ITS-90 note blocks the whole program until it is closed.
+void TForm1::Image2Click() {
+    Application::ShowMessage(QMessageBox::Information, FromUtf8(Its90Note.Title), FromUtf8(Its90Note.Text));
+}
+
+void TForm1::Image3Click() { ShowAboutWindow(); }
+
+// The other two notes block nothing: the window goes on converting while they are open, and each click
+// opens one more box. The handler returns when its own box is closed.
+void TForm1::Image4Click() { ShowOwnerlessMessage(ThermocoupleLawsNote.Title, ThermocoupleLawsNote.Text); }
+
+void TForm1::Image5Click() { ShowOwnerlessMessage(ResistanceThermometerNote.Title, ResistanceThermometerNote.Text); }
+
+void TForm1::ShowAboutWindow() {
     if (showAboutWindow_) {
         showAboutWindow_();
     }
@@ -204,8 +218,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shownBefore_) {
         shownBefore_ = true;
-        // The frame is centred where the window system already knows its size; elsewhere the client area.
-        move(screen()->geometry().center() - (frameGeometry().center() - pos()));
+        CentreOnDesktop(*this);
     }
     QWidget::showEvent(event);
 }

@@ -25,10 +25,16 @@ public:
 
     explicit TForm1(DecimalSeparatorSource readDecimalSeparator = SystemDecimalSeparator);
 
-    // What "关于" does. The About window sets it when it is created; until then the button does nothing.
+    // What "关于" and the banner's hot spot Image3 do: show the About window, or bring it to the front.
+    // Start-up sets it once the About window exists; until then they do nothing.
     void SetAboutWindowOpener(std::function<void()> showAboutWindow);
 
     Panel* Panel3;  // across the top; holds the banner
+    Image* Image1;  // the banner picture
+    Image* Image2;  // hot spot over the ITS-90 caption: the ITS-90 note
+    Image* Image3;  // hot spot over the name's lower line: the About window
+    Image* Image4;  // hot spot over the upper line's left half: the thermocouple laws
+    Image* Image5;  // hot spot over the upper line's right half: resistance thermometers
     Panel* Panel1;
     Panel* Panel2;
     QLabel* Label1;
@@ -47,6 +53,7 @@ protected:
 
 private:
     void CreateControls();
+    void CreateBanner();
     void BindHandlers();
 
     void FormCreate();
@@ -57,7 +64,12 @@ private:
     void Edit2KeyPress(LineEdit& Sender, char32_t& Key);
     void SpeedButton1Click();
     void SpeedButton2Click();
+    void Image2Click();
+    void Image3Click();
+    void Image4Click();
+    void Image5Click();
 
+    void ShowAboutWindow();
     void FilterNumberKey(LineEdit& Sender, char32_t& Key) const;
     std::string DecimalSeparator() const { return decimalSeparator_.toStdString(); }
 

@@ -1,11 +1,17 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <algorithm>
 #include <limits>
 #include <qdrawutil.h>
 
@@ -21,6 +27,32 @@ QFont WindowTextFont() {
     return font;
 }
 
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+Label* MakeLabel(QWidget* parent, const char* name, std::string_view caption, QRect bounds) {
+    return Place(new Label(parent, caption), name, bounds);
+}
+
+QToolButton* MakeFlatButton(QWidget* parent, const char* name, std::string_view caption, QRect bounds) {
+    auto* button = Place(new QToolButton(parent), name, bounds);
+    button->setText(FromUtf8(caption));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QFrame* MakeBevel(QWidget* parent, const char* name, QRect bounds) {
+    auto* bevel = Place(new QFrame(parent), name, bounds);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setLineWidth(1);
+    return bevel;
+}
+
+void CentreOnDesktop(QWidget& window) {
+    window.move(window.screen()->geometry().center() - (window.frameGeometry().center() - window.pos()));
+}
+
 Panel::Panel(QWidget* parent, InnerBevel innerBevel, Border border)
     : QWidget(parent), innerBevel_(innerBevel), border_(border) {}
 
@@ -34,6 +66,102 @@ void Panel::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&painter, bevel, palette(), false, 1);
     if (innerBevel_ == InnerBevel::Lowered) {
         qDrawShadePanel(&painter, bevel.adjusted(1, 1, -1, -1), palette(), true, 1);
+    }
+}
+
+Label::Label(QWidget* parent, std::string_view caption) : QLabel(FromUtf8(caption), parent) {
+    setTextFormat(Qt::PlainText);
+    // From the top, so that a caption as tall as its label keeps its underline inside it.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    // A caption as tall as its label would lose its underline below the bottom edge (the Song faces put
+    // it one pixel under the descent); it goes on the bottom row instead.
+    if (!font().underline() || text().isEmpty()) {
+        return;
+    }
+    const QFontMetrics metrics(font());
+    const int underlineRow = metrics.ascent() + metrics.underlinePos() + 1;
+    if (underlineRow < height()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const int length = std::min(metrics.horizontalAdvance(text()), width());
+    painter.drawLine(0, height() - 1, length - 1, height() - 1);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (clicked) {
+        emit Clicked();
+    }
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseMoved();
+}
+
+QRect ProportionalRect(QSize area, QSize picture) {
+    if (picture.isEmpty()) {
+        return {};
+    }
+    if (picture.width() <= area.width() && picture.height() <= area.height()) {
+        return {QPoint(0, 0), picture};
+    }
+    // 64-bit products: a picture can be tens of thousands of pixels wide.
+    const auto scale = [](int length, int numerator, int denominator) {
+        return static_cast<int>(static_cast<long long>(length) * numerator / denominator);
+    };
+    int width = area.width();
+    int height = scale(area.width(), picture.height(), picture.width());
+    if (height > area.height()) {
+        height = area.height();
+        width = scale(area.height(), picture.width(), picture.height());
+    }
+    return {0, 0, width, height};
+}
+
+Image::Image(QWidget* parent) : QWidget(parent) {}
+
+void Image::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    scaled_ = QPixmap();
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    const QRect target = ProportionalRect(size(), picture_.size());
+    if (target.isEmpty()) {
+        return;
+    }
+    if (scaled_.size() != target.size()) {
+        scaled_ = QPixmap::fromImage(picture_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    QPainter(this).drawPixmap(target.topLeft(), scaled_);
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (clicked) {
+        emit Clicked();
     }
 }
 
@@ -127,18 +255,53 @@ bool Focused(const QWidget& control) { return control.hasFocus(); }
 void SetFocus(QWidget& control) { control.setFocus(Qt::OtherFocusReason); }
 
 void SetFontColour(QWidget& control, FontColour colour) {
+    // Fields draw their text in the Text colour, labels in the WindowText colour.
+    const QPalette standard = QApplication::palette(&control);
     QPalette palette = control.palette();
-    palette.setColor(QPalette::Text, colour == clRed ? QColor(Qt::red) : QApplication::palette(&control).color(QPalette::Text));
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+        switch (colour) {
+        case clWindowText:
+            palette.setColor(role, standard.color(role));
+            break;
+        case clRed:
+            palette.setColor(role, Qt::red);
+            break;
+        case clBlue:
+            palette.setColor(role, Qt::blue);
+            break;
+        }
+    }
     control.setPalette(palette);
 }
+
+namespace {
+
+void SetFontStyles(QWidget& control, std::initializer_list<FontStyle> styles, bool on) {
+    QFont font = control.font();
+    for (const FontStyle style : styles) {
+        switch (style) {
+        case fsUnderline:
+            font.setUnderline(on);
+            break;
+        case fsItalic:
+            font.setItalic(on);
+            break;
+        }
+    }
+    control.setFont(font);
+}
+
+}  // namespace
+
+void IncludeFontStyles(QWidget& control, std::initializer_list<FontStyle> styles) { SetFontStyles(control, styles, true); }
+
+void ExcludeFontStyles(QWidget& control, std::initializer_list<FontStyle> styles) { SetFontStyles(control, styles, false); }
 
 std::string TextOf(const QLineEdit& field) { return field.text().toStdString(); }
 
 std::string TextOf(const QComboBox& selector) { return selector.currentText().toStdString(); }
 
-void SetText(QLineEdit& field, std::string_view text) {
-    field.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
+void SetText(QLineEdit& field, std::string_view text) { field.setText(FromUtf8(text)); }
 
 std::u16string Utf16TextOf(const QLineEdit& field) {
     const QString text = field.text();
@@ -151,16 +314,14 @@ int CaretPosition(const QLineEdit& field) {
 
 int SelectionLength(const QLineEdit& field) { return field.hasSelectedText() ? field.selectionLength() : 0; }
 
-void SetCaption(QLabel& label, std::string_view caption) {
-    label.setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-}
+void SetCaption(QLabel& label, std::string_view caption) { label.setText(FromUtf8(caption)); }
 
 void ClearMemo(QPlainTextEdit& memo) { memo.clear(); }
 
 void AppendLine(QPlainTextEdit& memo, std::string_view line) {
     QTextCursor end(memo.document());
     end.movePosition(QTextCursor::End);
-    end.insertText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + u'\n');
+    end.insertText(FromUtf8(line) + u'\n');
 }
 
 void SetCaretPosition(QPlainTextEdit& memo, int position) {
@@ -170,5 +331,16 @@ void SetCaretPosition(QPlainTextEdit& memo, int position) {
 }
 
 void ScrollToTop(QPlainTextEdit& memo) { memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->minimum()); }
+
+void ShowOwnerlessMessage(std::string_view title, std::string_view text) {
+    QMessageBox box(QMessageBox::Information, FromUtf8(title), FromUtf8(text), QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.setWindowModality(Qt::NonModal);
+    box.setAttribute(Qt::WA_QuitOnClose, false);  // an open box does not keep the program running
+    QEventLoop untilClosed;
+    QObject::connect(&box, &QMessageBox::finished, &untilClosed, &QEventLoop::quit);
+    box.show();
+    untilClosed.exec();
+}
 
 }  // namespace tarnvell::ui

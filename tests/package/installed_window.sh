@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed window program on an X server of its own: its window belongs to the menu entry, it
-# converts what is typed into either field, and "退出" ends it.
+# converts what is typed into either field, "关于" opens the About window and "确定" closes it, and
+# "退出" ends the program.
 #   installed_window.sh /usr/bin/tarnvell /usr/share/applications/org.tarnvell.Tarnvell.desktop
 # Exit status 77 (skipped) when the X tools are not installed.
 set -euo pipefail
@@ -30,6 +31,16 @@ expect_field "${edit1[@]}" 100
 # Reading Edit2 again selects its whole text, so the typing replaces it.
 xdotool mousemove --window "$window" "${edit2[@]}" click --repeat 3 --delay 60 1
 xdotool type --delay 40 1
+expect_field "${edit1[@]}" 146.2972
+
+# The About window opens from "关于" and hides again with "确定"; the main window keeps its fields.
+xdotool mousemove --window "$window" "${about[@]}" click 1
+about_window=$(find_window '关于')
+[[ -n "$about_window" ]] || fail "no window titled 关于 appeared after 关于"
+[[ "$(size_of "$about_window")" == "305 x 219" ]] || fail "the About window is $(size_of "$about_window"), not 305 x 219"
+xdotool mousemove --window "$about_window" "${about_ok[@]}" click 1
+expect_gone '关于'
+echo "About window $about_window opened by 关于 and closed by 确定"
 expect_field "${edit1[@]}" 146.2972
 
 quit_program

@@ -291,7 +291,7 @@ private slots:
         expectedErrorBoxes = 1;
         TypeAtEnd(Edit2, QStringLiteral("5"));
         QTRY_COMPARE(errorBoxes->Count(), 1);
-        const ErrorBoxSeen& box = errorBoxes->Seen();
+        const MessageBoxSeen& box = errorBoxes->Seen();
         QCOMPARE(box.title, QStringLiteral("Tarnvell"));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.text, QStringLiteral("'温度超出范围5' is not a valid floating point value."));

@@ -17,10 +17,15 @@ run_on_own_display() {
 }
 
 # Where the controls are inside the window: Panel1 at (0, 50), Panel2 at (1, 1) in it, Edit1 at (4, 48)
-# and Edit2 at (4, 73) in Panel2, each 86 × 20; "退出" at (76, 102), 54 × 25.
+# and Edit2 at (4, 73) in Panel2, each 86 × 20; "关于" at (7, 102) and "退出" at (76, 102), 54 × 25.
+# The banner's hot spot Image4 at (122, 3), 62 × 19, in Panel3 at (0, 0). In the About window: "确定" at
+# (203, 183), 74 × 24.
 edit1=(48 109)
 edit2=(48 134)
+about=(35 165)
 quit=(104 165)
+image4=(153 12)
+about_ok=(240 195)
 
 driver_dir=
 program=
@@ -52,6 +57,24 @@ start_program() {
   xdotool windowfocus --sync "$window"
 }
 
+# Waits for a shown window with exactly this title and prints its id.
+find_window() {
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 || true
+}
+
+# Polls until no shown window has this title.
+expect_gone() {
+  for _ in $(seq 1 50); do
+    [[ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]] && return 0
+    sleep 0.1
+  done
+  fail "the window '$1' is still shown"
+}
+
+size_of() {
+  xwininfo -id "$1" | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w " x " h}'
+}
+
 # Reads a field's whole text through the primary selection.
 read_field() {
   xdotool mousemove --window "$window" "$1" "$2" click --repeat 3 --delay 60 1
@@ -69,7 +92,8 @@ expect_field() {
   fail "the field at ($x, $y) shows '$shown', expected '$expected'"
 }
 
-# Clicks "退出", which closes the main window, and that must end the program with status 0.
+# Clicks "退出", which closes the main window, and that must end the program with status 0, whatever
+# other window of the program is shown.
 quit_program() {
   xdotool mousemove --window "$window" "${quit[@]}" click 1
   for _ in $(seq 1 50); do

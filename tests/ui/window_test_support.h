@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared by the window tests: the window under test, controls found by object name, typing as a user
-// does, and a watcher that reads and closes the error box that a handler opens.
+// Shared by the window tests: the windows under test, controls found by object name, typing and
+// clicking as a user does, and watchers that read and close the message boxes that handlers open.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "main_window.h"
+#include "program.h"
 
 namespace tarnvell::ui::testing {
 
@@ -25,6 +27,16 @@ inline std::unique_ptr<TForm1> ShowWindow(const QString* separator) {
         qFatal("the main window did not become active");
     }
     return form;
+}
+
+// Both windows as start-up makes them, with the main window shown and active.
+inline std::unique_ptr<Program> ShowProgram(const QString* separator) {
+    auto program = std::make_unique<Program>([separator] { return *separator; });
+    program->Form1.show();
+    if (!QTest::qWaitForWindowActive(&program->Form1)) {
+        qFatal("the main window did not become active");
+    }
+    return program;
 }
 
 template <typename Control>
@@ -62,42 +74,96 @@ inline void PickGraduation(QComboBox* selector, int index) {
     QTest::keyClick(list, Qt::Key_Return);
 }
 
-// What an error box showed.
-struct ErrorBoxSeen {
+// Clicks a control the way the window system delivers a click: through its window, so that a window
+// blocked by a modal box does not get it. (A click sent to the widget itself would bypass modality.)
+inline void ClickThroughWindow(QWidget* control, QPoint position) {
+    QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(control->window(), position));
+}
+inline void ClickThroughWindow(QWidget* control) { ClickThroughWindow(control, control->rect().center()); }
+
+// Moves the pointer, no button pressed, to `position` in `window`, through the window system.
+inline void MoveThroughWindow(QWidget* window, QPoint position) {
+    QTest::mouseMove(window->windowHandle(), position);
+}
+
+// Types `text` (ASCII) key by key into the window's focused control, through the window system.
+inline void TypeThroughWindow(QWidget* window, const char* text) {
+    for (const char* character = text; *character != 0; ++character) {
+        QTest::keyClick(window->windowHandle(), *character);
+    }
+}
+
+// Runs `action` once, from the event loop that is running, as soon as `condition` holds. For steps that
+// must happen while a handler waits in a message box's own event loop.
+inline void WhenTrue(std::function<bool()> condition, std::function<void()> action) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, condition = std::move(condition), action = std::move(action)] {
+        if (condition()) {
+            poll->stop();
+            poll->deleteLater();
+            action();
+        }
+    });
+    poll->start(5);
+}
+
+// The visible message boxes of the program, in no particular order.
+inline QList<QMessageBox*> OpenMessageBoxes() {
+    QList<QMessageBox*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+// What a message box showed, and how it stood to the other windows.
+struct MessageBoxSeen {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* owner = nullptr;
 };
 
-// While it lives, closes every application-modal message box as soon as it opens, with its first
-// button, after counting it and noting what the last one showed.
+inline MessageBoxSeen Read(const QMessageBox& box) {
+    MessageBoxSeen seen;
+    seen.title = box.windowTitle();
+    seen.text = box.text();
+    seen.icon = box.icon();
+    for (QAbstractButton* button : box.buttons()) {
+        seen.buttons << button->text();
+    }
+    seen.modality = box.windowModality();
+    seen.owner = box.parentWidget();
+    return seen;
+}
+
+// While it lives, closes every error box (an application-modal box with the stop icon) as soon as it
+// opens, with its first button, after counting it and noting what the last one showed.
 class ErrorBoxWatcher {
 public:
     ErrorBoxWatcher() {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
+            if (box == nullptr || !box->isVisible() || box->icon() != QMessageBox::Critical) {
                 return;
             }
             ++count_;
-            seen_.title = box->windowTitle();
-            seen_.text = box->text();
-            seen_.icon = box->icon();
-            seen_.buttons.clear();
-            for (QAbstractButton* button : box->buttons()) {
-                seen_.buttons << button->text();
-            }
+            seen_ = Read(*box);
             QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
         });
         poll_.start(5);
     }
-    const ErrorBoxSeen& Seen() const { return seen_; }
+    const MessageBoxSeen& Seen() const { return seen_; }
     int Count() const { return count_; }
 
 private:
     QTimer poll_;
-    ErrorBoxSeen seen_;
+    MessageBoxSeen seen_;
     int count_ = 0;
 };
 
