@@ -1,6 +1,7 @@
 // FormatGeneral and FormatWithPattern("#.####") on arbitrary finite 80-bit values.
 //
-// The input is read in records of 12 bytes (missing bytes are zero), each giving one value:
+// The input is read in records of 12 bytes (missing bytes are zero; past 8 records nothing is read),
+// each giving one value:
 //   byte 0       how the value is made, byte 0 mod 3:
 //                0: bytes 1-10 are the value as stored (significand, then sign and exponent), made
 //                   canonical and finite: every binade, denormals and negative zero;
@@ -47,6 +48,7 @@ namespace tarnvell::fuzz {
 namespace {
 
 constexpr std::size_t RecordSize = 12;
+constexpr std::size_t MostRecords = 8;  // longer inputs would only slow each run down
 
 // n · 2^-s exactly, kept to check halves.
 struct BinaryFraction {
@@ -261,7 +263,7 @@ void CheckPattern(const FuzzedValue& made) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarnvell::fuzz;
-    for (std::size_t at = 0; at == 0 || at < size; at += RecordSize) {
+    for (std::size_t at = 0; at == 0 || (at < size && at < MostRecords * RecordSize); at += RecordSize) {
         std::uint8_t record[RecordSize] = {};
         if (at < size) std::memcpy(record, data + at, std::min(RecordSize, size - at));
         const FuzzedValue made = ValueFrom(record);
