@@ -20,14 +20,22 @@ std::string ErrorLine(std::string_view where, std::size_t number, const std::str
 
 }  // namespace
 
-BatchConverter::BatchConverter(GraduationIndex graduation, Direction way, std::string separator)
-    : graduation_(graduation), way_(way), separator_(std::move(separator)) {}
+BatchConverter::BatchConverter(GraduationIndex graduation, Direction way, std::string separator,
+                               std::optional<ReferenceJunction> junction)
+    : graduation_(graduation), way_(way), separator_(std::move(separator)), junction_(std::move(junction)) {}
+
+ConversionOutcome BatchConverter::Convert(std::string_view text) const {
+    if (junction_) {
+        return way_ == Direction::ToSignal ? junction_->MeasuredEmf(text, separator_)
+                                           : junction_->HotEndTemperature(text, separator_);
+    }
+    return way_ == Direction::ToSignal ? TemperatureToSignal(text, graduation_, separator_)
+                                       : SignalToTemperature(text, graduation_, separator_);
+}
 
 std::string BatchConverter::ConvertInto(std::string_view text, std::string& out) const {
     try {
-        const ConversionOutcome outcome = way_ == Direction::ToSignal
-                                              ? TemperatureToSignal(text, graduation_, separator_)
-                                              : SignalToTemperature(text, graduation_, separator_);
+        const ConversionOutcome outcome = Convert(text);
         out += outcome.ShownText();
         out += '\n';
         return {};

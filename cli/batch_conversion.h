@@ -1,25 +1,33 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "converter_options.h"
+#include "reference_junction.h"
 
 namespace tarnvell::cli {
 
-// Converts texts one by one the way the window's other field would show them.
+// Converts texts one by one the way the window's other field would show them; with a reference
+// junction, a thermocouple's EMF is the one measured against terminals at the junction's temperature.
 class BatchConverter {
 public:
-    BatchConverter(GraduationIndex graduation, Direction way, std::string separator);
+    BatchConverter(GraduationIndex graduation, Direction way, std::string separator,
+                   std::optional<ReferenceJunction> junction = std::nullopt);
 
     // Appends the output line for `text` (with its line feed) to `out`. For a text that is no number the
     // line is empty and the error message is returned; otherwise the result is empty.
     std::string ConvertInto(std::string_view text, std::string& out) const;
 
+    // The outcome for one text; throws EConvertError for a text that is no number.
+    ConversionOutcome Convert(std::string_view text) const;
+
 private:
     GraduationIndex graduation_;
     Direction way_;
     std::string separator_;
+    std::optional<ReferenceJunction> junction_;
 };
 
 // Reads lines from file descriptor `in` until its end and writes one output line per input line to

@@ -31,8 +31,6 @@ void CheckSeparator(const std::string& separator) {
         throw UsageError("--separator needs one character that is not a digit, sign, blank or E, not '" + separator + "'");
 }
 
-bool LooksLikeOption(const std::string& argument) { return argument.starts_with("--") && argument.size() > 2; }
-
 }  // namespace
 
 std::optional<GraduationIndex> FindGraduation(const std::string& name) {
@@ -54,6 +52,7 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
     std::optional<Direction> direction;
     bool list = false;
     bool help = false;
+    bool table = false;
     bool optionsEnded = false;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -62,25 +61,40 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
             if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
             return arguments[++i];
         };
-        if (!optionsEnded && argument == "--") {
+        auto once = [&](std::optional<std::string>& slot) {
+            if (slot) throw UsageError(argument + " is given twice");
+            slot = value();
+        };
+        if (optionsEnded || !(argument.starts_with("--") || argument == "-h")) {
+            if (!graduationName) graduationName = argument;
+            else options.Texts.push_back(argument);
+        } else if (argument == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+        } else if (argument == "--help" || argument == "-h") {
             help = true;
-        } else if (!optionsEnded && argument == "--list") {
+        } else if (argument == "--list") {
             list = true;
-        } else if (!optionsEnded && (argument == "--to-signal" || argument == "--to-temperature")) {
+        } else if (argument == "--to-signal" || argument == "--to-temperature") {
             const Direction way = argument == "--to-signal" ? Direction::ToSignal : Direction::ToTemperature;
             if (direction && *direction != way) throw UsageError("give either --to-signal or --to-temperature, not both");
             direction = way;
-        } else if (!optionsEnded && argument == "--separator") {
-            options.Separator = value();
+        } else if (argument == "--separator") {
+            once(options.Separator);
             CheckSeparator(*options.Separator);
-        } else if (!optionsEnded && LooksLikeOption(argument)) {
-            throw UsageError("unknown option " + argument + " (see --help)");
-        } else if (!graduationName) {
-            graduationName = argument;
+        } else if (argument == "--reference-junction") {
+            once(options.ReferenceJunction);
+        } else if (argument == "--table") {
+            table = true;
+        } else if (argument == "--from") {
+            once(options.From);
+        } else if (argument == "--to") {
+            once(options.To);
+        } else if (argument == "--step") {
+            once(options.Step);
+        } else if (argument == "--csv") {
+            options.Csv = true;
         } else {
-            options.Texts.push_back(argument);
+            throw UsageError("unknown option " + argument + " (see --help)");
         }
     }
 
@@ -89,24 +103,32 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
         return options;
     }
     if (list) {
-        if (graduationName || direction) throw UsageError("--list takes no graduation, direction or text");
+        if (graduationName || direction || table) throw UsageError("--list takes no graduation, direction or text");
         options.Action = Command::List;
         return options;
     }
+    const bool tableOptions = options.From || options.To || options.Step || options.Csv;
+    if (tableOptions && !table) throw UsageError("--from, --to, --step and --csv belong to --table");
     if (!graduationName) throw UsageError("no graduation given (see --help)");
     const auto graduation = FindGraduation(*graduationName);
     if (!graduation)
         throw UsageError("unknown graduation '" + *graduationName + "'; use a designation such as K or PT100, or an index 0 to 16 (see --list)");
-    if (!direction) throw UsageError("give --to-signal or --to-temperature");
     options.Graduation = *graduation;
+    if (table) {
+        if (direction || !options.Texts.empty()) throw UsageError("--table takes no direction and no text");
+        options.Action = Command::Table;
+        return options;
+    }
+    if (!direction) throw UsageError("give --to-signal, --to-temperature or --table");
     options.Way = *direction;
     return options;
 }
 
 std::string ConverterHelp() {
     return R"(Usage:
-  tarnvell-convert GRADUATION --to-signal [TEXT...]
-  tarnvell-convert GRADUATION --to-temperature [TEXT...]
+  tarnvell-convert GRADUATION --to-signal [--reference-junction T] [TEXT...]
+  tarnvell-convert GRADUATION --to-temperature [--reference-junction T] [TEXT...]
+  tarnvell-convert GRADUATION --table [--from T] [--to T] [--step S] [--csv] [--reference-junction T]
   tarnvell-convert --list
   tarnvell-convert --help
 
@@ -127,19 +149,35 @@ A text that is no number gives an empty output line, so the output stays aligned
 error message goes to standard error with the line (or argument) number, the remaining texts are
 still converted, and the exit status is 1 at the end. It is 0 when every text converted.
 
+--reference-junction T
+    thermocouples only: the terminals (reference junction) are at T °C instead of 0 °C. With
+    --to-signal the output is the EMF the instrument measures, E(t) - E(T); with --to-temperature a
+    measured EMF E gives the hot-end temperature of E + E(T). E(T) is the graduation's own table
+    value at T. T is read like a typed temperature and must lie in the graduation's range.
+--table
+    print the graduation's reference table: one line per temperature, the temperature and its
+    signal separated by a tab.
+--from T, --to T  the first and last temperature (default: the graduation's whole range)
+--step S          the step in °C, 0.1 to 100 (default 1); T and S have at most four decimals
+--csv             comma-separated values with a header line, quoted as RFC 4180 asks and with
+                  "." as the decimal separator whatever the locale
+
 --separator C  the decimal separator to read and write (default: the one of the user's locale,
                from LC_ALL, LC_NUMERIC or LANG)
 --list         print the catalogue as tab-separated lines: index, designation, item text, unit,
                Tmin, Tmax, Smin, Smax
 --help, -h     print this text
 
-A wrong graduation or option prints a message on standard error and exits with status 2,
-without output.
+A wrong graduation, option, junction temperature, bound or step prints a message on standard
+error and exits with status 2, without output.
 
 Examples:
-  tarnvell-convert K --to-signal 100              prints 4.0962
-  tarnvell-convert pt100 --to-temperature 110     prints 25.6959
+  tarnvell-convert K --to-signal 100                          prints 4.0962
+  tarnvell-convert pt100 --to-temperature 110                 prints 25.6959
   tarnvell-convert S --to-signal < temperatures.txt > emf.txt
+  tarnvell-convert K --reference-junction 25 --to-temperature 3.0962    prints 100.0048
+  tarnvell-convert K --reference-junction 25 --to-signal 100            prints 3.096
+  tarnvell-convert S --table --from 0 --to 100 --step 10 --csv > s.csv
 )";
 }
 

@@ -11,16 +11,20 @@ namespace tarnvell::cli {
 
 enum class Direction { ToSignal, ToTemperature };
 
-enum class Command { Convert, List, Help };
+enum class Command { Convert, Table, List, Help };
 
 // What the command line asks for. Texts are converted in the given order; with no text, standard input
-// is read line by line.
+// is read line by line. Number texts of options stay texts here: they are read with the decimal
+// separator, which is known only once the locale has been consulted.
 struct ConverterOptions {
     Command Action = Command::Convert;
     GraduationIndex Graduation = 0;
     Direction Way = Direction::ToSignal;
     std::vector<std::string> Texts;
-    std::optional<std::string> Separator;  // --separator; otherwise the locale's
+    std::optional<std::string> Separator;          // --separator; otherwise the locale's
+    std::optional<std::string> ReferenceJunction;  // --reference-junction T, °C
+    std::optional<std::string> From, To, Step;     // --table bounds and step, °C
+    bool Csv = false;                              // --table as comma-separated values
 };
 
 class UsageError : public std::runtime_error {

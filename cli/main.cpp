@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "converter_options.h"
 #include "graduation_catalogue.h"
 #include "number_text.h"
+#include "reference_junction.h"
+#include "reference_table.h"
 
 namespace {
 
@@ -54,7 +57,20 @@ int Run(const std::vector<std::string>& arguments) {
         WriteAll(STDOUT_FILENO, CatalogueLines(separator));
         return 0;
     }
-    const BatchConverter converter(options.Graduation, options.Way, separator);
+    std::optional<ReferenceJunction> junction;
+    std::optional<TablePlan> table;
+    try {
+        if (options.ReferenceJunction) junction.emplace(*options.ReferenceJunction, options.Graduation, separator);
+        if (options.Action == Command::Table) table = PlanTable(options, separator);
+    } catch (const UsageError& error) {
+        WriteAll(STDERR_FILENO, std::string("tarnvell-convert: ") + error.what() + '\n');
+        return 2;
+    }
+    if (table) {
+        WriteAll(STDOUT_FILENO, TableText(*table, separator, junction));
+        return 0;
+    }
+    const BatchConverter converter(options.Graduation, options.Way, separator, junction);
     if (!options.Texts.empty()) return ConvertTexts(converter, options.Texts, STDOUT_FILENO, STDERR_FILENO);
     return ConvertStream(converter, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
 }

@@ -14,22 +14,17 @@ bool ClearsTheOtherField(std::string_view text) { return text.empty() || text ==
 
 }  // namespace
 
-ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index,
-                                      std::string_view decimalSeparator) {
-    if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
-    const Extended t = ParseNumber(text, decimalSeparator);
+std::optional<Extended> SignalAtTemperature(Extended t, GraduationIndex index) {
     const Graduation& graduation = GraduationAt(index);
-
     const Extended q = t / 5;
     // Beyond the 64-bit step count the temperature is ~10^16 times any graduation's range.
     constexpr Extended StepLimit = 0x1p63L;
-    if (!(q >= -StepLimit && q < StepLimit)) return ConversionOutcome::OutOfRange();
+    if (!(q >= -StepLimit && q < StepLimit)) return std::nullopt;
     const std::int64_t lo = static_cast<std::int64_t>(q);  // truncated toward zero
     const Extended frac = q - static_cast<Extended>(lo);   // exact
 
-    if (t == graduation.Tmin || t == graduation.Tmax)
-        return ConversionOutcome::Converted(FormatGeneral(graduation.EntryAtStep(lo), decimalSeparator));
-    if (t < graduation.Tmin || t > graduation.Tmax) return ConversionOutcome::OutOfRange();
+    if (t == graduation.Tmin || t == graduation.Tmax) return graduation.EntryAtStep(lo);
+    if (t < graduation.Tmin || t > graduation.Tmax) return std::nullopt;
 
     // cur lies on the zero side of t, nbr on the far side; -0 counts as positive.
     const bool positive = t >= 0;
@@ -39,14 +34,10 @@ ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex ind
     const Extended t2 = nbr - cur;
     const Extended t3 = t2 / 10;
     const Extended t4 = t1 * t3;
-    const Extended result = positive ? t4 + cur : cur - t4;
-    return ConversionOutcome::Converted(FormatGeneral(result, decimalSeparator));
+    return positive ? t4 + cur : cur - t4;
 }
 
-ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index,
-                                      std::string_view decimalSeparator) {
-    if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
-    const Extended m = ParseNumber(text, decimalSeparator);
+ConversionOutcome TemperatureForSignal(Extended m, GraduationIndex index, std::string_view decimalSeparator) {
     const Graduation& graduation = GraduationAt(index);
     if (m < graduation.Smin || m > graduation.Smax) return ConversionOutcome::OutOfRange();
 
@@ -61,6 +52,21 @@ ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex ind
     const Extended q = (m - p) / d;
     const Extended r = q + (foundTemperature - TableStep);
     return ConversionOutcome::Converted(FormatWithPattern(r, TemperaturePattern, decimalSeparator));
+}
+
+ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index,
+                                      std::string_view decimalSeparator) {
+    if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
+    const Extended t = ParseNumber(text, decimalSeparator);
+    const std::optional<Extended> signal = SignalAtTemperature(t, index);
+    if (!signal) return ConversionOutcome::OutOfRange();
+    return ConversionOutcome::Converted(FormatGeneral(*signal, decimalSeparator));
+}
+
+ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index,
+                                      std::string_view decimalSeparator) {
+    if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
+    return TemperatureForSignal(ParseNumber(text, decimalSeparator), index, decimalSeparator);
 }
 
 }  // namespace tarnvell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -47,5 +48,15 @@ ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex ind
 // Throws EConvertError for a text that is no number, std::out_of_range for an index that is not 0 to 16.
 ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index,
                                       std::string_view decimalSeparator);
+
+// The two conversions on values rather than texts, for callers that compute with the signal.
+
+// The signal at temperature t, interpolated exactly as TemperatureToSignal does it; nothing when t lies
+// outside Tmin..Tmax. Throws std::out_of_range for an index that is not 0 to 16.
+std::optional<Extended> SignalAtTemperature(Extended t, GraduationIndex index);
+
+// What SignalToTemperature gives for the signal value m (Converted or OutOfRange).
+// Throws std::out_of_range for an index that is not 0 to 16.
+ConversionOutcome TemperatureForSignal(Extended m, GraduationIndex index, std::string_view decimalSeparator);
 
 }  // namespace tarnvell

@@ -38,6 +38,13 @@ constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
 
 constexpr int MostPatternDecimals = 18;
 
+std::string ConvertErrorMessage(std::string_view text) {
+    std::string message = "'";
+    message.append(text);
+    message.append("' is not a valid floating point value");
+    return message;
+}
+
 constexpr std::size_t LongestSeparator = 4;  // one UTF-8 character
 
 std::string_view SeparatorOrPoint(std::string_view separator) { return separator.empty() ? "." : separator; }
@@ -164,10 +171,10 @@ int PatternDecimals(std::string_view pattern) {
 
 }  // namespace
 
-EConvertError::EConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value"),
-      text_(text),
-      message_("'" + text_ + "' is not a valid floating point value") {}
+EConvertError::EConvertError(std::string_view text) : EConvertError(text, ConvertErrorMessage(text)) {}
+
+EConvertError::EConvertError(std::string_view text, std::string message)
+    : std::runtime_error(message), text_(text), message_(std::move(message)) {}
 
 Extended ScaleByPowerOfTen(Extended value, long long exponent) { return Scale(value, exponent); }
 

@@ -18,6 +18,8 @@ public:
     const std::string& Message() const { return message_; }
 
 private:
+    EConvertError(std::string_view text, std::string message);
+
     std::string text_;
     std::string message_;
 };

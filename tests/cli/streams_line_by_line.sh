@@ -3,6 +3,8 @@
 set -euo pipefail
 converter=$1
 coproc CONVERTER { LC_ALL=C.UTF-8 "$converter" K --to-signal; }
+# Kept now: bash unsets CONVERTER_PID as soon as it reaps the finished converter.
+converter_pid=$CONVERTER_PID
 for pair in "100 4.0962" "1 0.03958" "-2.5 -0.0983"; do
   read -r typed expected <<<"$pair"
   echo "$typed" >&"${CONVERTER[1]}"
@@ -13,4 +15,4 @@ for pair in "100 4.0962" "1 0.03958" "-2.5 -0.0983"; do
   [[ "$answer" == "$expected" ]] || { echo "$typed gave '$answer', expected '$expected'"; exit 1; }
 done
 exec {CONVERTER[1]}>&-
-wait "$CONVERTER_PID"
+wait "$converter_pid"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Times the command-line converter on a file of one million temperatures, against awk doing a trivial
-# multiplication on the same file, in alternating runs.
-#   bench/converter_million_lines.sh [CONVERTER] [RUNS]
+# Times the command-line converter as a whole process:
+#  - on a file of one million temperatures, against awk doing a trivial multiplication on the same
+#    file, in alternating runs;
+#  - printing the full 1 °C reference table of S (-50 to 1765 °C).
+#   bench/converter_timing.sh [CONVERTER] [RUNS]
 # Prints each run's wall-clock seconds and the medians.
 set -euo pipefail
 converter=${1:-build/release/cli/tarnvell-convert}
@@ -25,3 +27,9 @@ for ((run = 1; run <= runs; run++)); do
 done
 echo "median over $runs runs of 1000000 lines: converter $(printf '%s\n' "${converter_times[@]}" | median) s," \
      "awk $(printf '%s\n' "${awk_times[@]}" | median) s"
+
+table_times=()
+for ((run = 1; run <= runs; run++)); do
+  table_times+=("$(time_of "$converter" S --table)")
+done
+echo "median over $runs runs of the full 1 °C table of S: $(printf '%s\n' "${table_times[@]}" | median) s"

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the real program, in a real window on a private X server.
+#   bench/window_startup.sh [PATH/TO/tarnvell] [RUNS]
+# For each run: the time from launching the program to the X server mapping its window (the first
+# MapNotify, seen by xev on the root window), and the peak resident memory (VmHWM) after the window has
+# converted a few typed values both ways. Prints every run, then the median, fastest and slowest.
+# Targets: window within 100 ms, peak resident memory under 45 MB. Needs xvfb, x11-utils, xdotool.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+binary=${1:-$here/../build/release/ui/tarnvell}
+runs=${2:-10}
+[[ -x "$binary" ]] || { echo "no program at $binary (build it first: cmake --build build/release)" >&2; exit 2; }
+
+if [[ "${3:-}" != --on-display ]]; then
+  exec "$here/../tools/with-xvfb" bash "$0" "$(realpath "$binary")" "$runs" --on-display
+fi
+
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+mkdir -m 700 "$workdir/runtime"
+
+# One launch: prints "milliseconds-to-window peak-kB".
+measure_once() {
+  local events="$workdir/events" program window mapped start line
+  rm -f "$events"
+  mkfifo "$events"
+  stdbuf -oL xev -root -event substructure >"$events" &
+  local watcher=$!
+  exec 4<"$events"
+  sleep 0.2  # let xev select its events before the program starts
+
+  start=$EPOCHREALTIME
+  LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$workdir/runtime" QT_QPA_PLATFORM=xcb "$binary" >/dev/null 2>&1 &
+  program=$!
+  mapped=
+  while IFS= read -r -t 10 line <&4; do
+    if [[ "$line" == MapNotify* ]]; then
+      mapped=$EPOCHREALTIME
+      break
+    fi
+  done
+  kill "$watcher" 2>/dev/null || true
+  exec 4<&-
+  wait "$watcher" 2>/dev/null || true
+  [[ -n "$mapped" ]] || { echo "the window did not appear" >&2; kill "$program"; return 1; }
+
+  # Work the window a little, so that the peak includes conversions, then read the peak and quit.
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tarnvell V1\.0$' | head -n 1)
+  xdotool windowfocus --sync "$window"
+  xdotool mousemove --window "$window" 48 109 click 1 type --delay 10 1234.5
+  xdotool mousemove --window "$window" 48 134 click --repeat 3 --delay 60 1 type --delay 10 12.3456
+  sleep 0.3
+  local peak
+  peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$program/status")
+  xdotool mousemove --window "$window" 104 165 click 1
+  wait "$program" || true
+
+  awk -v s="$start" -v m="$mapped" -v p="$peak" 'BEGIN { printf "%.1f %d\n", (m - s) * 1000, p }'
+}
+
+results=()
+for run in $(seq 1 "$runs"); do
+  result=$(measure_once)
+  results+=("$result")
+  read -r ms kb <<<"$result"
+  printf 'run %2d: window after %6.1f ms, peak resident %6.1f MB\n' "$run" "$ms" "$(awk -v k="$kb" 'BEGIN {print k / 1024}')"
+done
+
+printf '%s\n' "${results[@]}" | sort -n | awk '
+  { ms[NR] = $1; kb[NR] = $2; if ($2 > maxkb) maxkb = $2 }
+  END {
+    median = (NR % 2) ? ms[(NR + 1) / 2] : (ms[NR / 2] + ms[NR / 2 + 1]) / 2
+    printf "window shown: median %.1f ms, fastest %.1f ms, slowest %.1f ms (target 100 ms)\n", median, ms[1], ms[NR]
+    printf "peak resident memory: at most %.1f MB over %d runs (target 45 MB)\n", maxkb / 1024, NR
+  }'
