@@ -13,6 +13,8 @@ namespace tarnvell::ui {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(Title());
+    // The menu entry's name (packaging/): Wayland desktops find the entry, and with it the icon, by it.
+    setDesktopFileName(QStringLiteral("org.tarnvell.Tarnvell"));
     setWindowIcon(ProgramIcon());
     // Qt's own Chinese texts, so that the fields' context menus match the rest of the window. Without the
     // translation they stay English; the error box sets its one button text itself.
