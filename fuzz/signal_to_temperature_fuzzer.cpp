@@ -1,0 +1,106 @@
+// SignalToTemperature on every graduation with arbitrary texts. Input: see ReadConversionInput
+// (graduation byte, separator byte, text).
+//
+// Properties:
+//  - "", "-" and "+" give Cleared; any other text fails with EConvertError (with the whole text in its
+//    message) exactly when ParseNumber refuses it, and gives Converted or OutOfRange otherwise; no other
+//    exception;
+//  - OutOfRange exactly when the signal m lies below Smin or above Smax;
+//  - Converted: the entry is found here by a plain binary search over the rising part of the table (on B
+//    the dip entries from 0 °C to 40 °C, below 0.0007 mV, count only when equal to m). An entry equal to
+//    m gives its temperature as a whole number ("-270", "0", "1765"); otherwise the text has at most
+//    four decimals and, "" read as 0, is within 0.00005 °C and 1e-9 °C (arithmetic) of the straight line
+//    between the entry before and the found entry.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion.h"
+#include "fuzz_checks.h"
+#include "graduation_catalogue.h"
+#include "number_text.h"
+
+namespace tarnvell::fuzz {
+namespace {
+
+constexpr GraduationIndex B = 2;
+constexpr std::size_t B20 = 4;  // B's lowest entry: the table rises from here on
+constexpr std::size_t B45 = 9;  // B's entry at 45 °C, the first above its dip
+
+std::size_t FoundEntry(const Graduation& g, Extended m) {
+    const auto table = g.Table;
+    if (g.Index == B && m < table[B45]) {
+        for (std::size_t k = 0; k < B45; ++k) {
+            if (table[k] == m) return k;
+        }
+        return B45;
+    }
+    const std::size_t rising = g.Index == B ? B20 : 0;
+    return static_cast<std::size_t>(std::lower_bound(table.begin() + rising, table.end(), m) - table.begin());
+}
+
+void Check(const ConversionInput& in) {
+    const Graduation& g = GraduationAt(in.Index);
+    const bool clears = in.Text.empty() || in.Text == "-" || in.Text == "+";
+    const std::optional<Extended> parsed = clears ? std::nullopt : ParseOrRefuse(in.Text, in.Separator);
+
+    ConversionOutcome outcome;
+    try {
+        outcome = SignalToTemperature(in.Text, in.Index, in.Separator);
+    } catch (const EConvertError& error) {
+        if (clears || parsed) Violation("EConvertError only for a text that is no number", in.Text, error.Message());
+        return;  // ParseOrRefuse has checked the message of this very text
+    }
+    if (clears) {
+        if (outcome != ConversionOutcome::Cleared()) Violation("\"\", \"-\" and \"+\" clear the other field", in.Text);
+        return;
+    }
+    if (!parsed) Violation("a text that is no number raises EConvertError", in.Text, outcome.Text);
+
+    const Extended m = *parsed;
+    const bool outside = m < g.Smin || m > g.Smax;
+    if (outcome.Kind == OutcomeKind::OutOfRange) {
+        if (!outside || !outcome.Text.empty()) Violation("OutOfRange only outside Smin to Smax", in.Text, Show(m));
+        return;
+    }
+    if (outcome.Kind != OutcomeKind::Converted || outside)
+        Violation("Converted exactly from Smin to Smax", in.Text, Show(m) + " gave \"" + outcome.Text + "\"");
+
+    const std::size_t found = FoundEntry(g, m);
+    const long long foundTemperature = g.FirstTemperature + TableStep * static_cast<long long>(found);
+    if (g.Table[found] == m) {
+        if (outcome.Text != std::to_string(foundTemperature))
+            Violation("an entry's value gives its temperature as a whole number", in.Text,
+                      outcome.Text + " instead of " + std::to_string(foundTemperature));
+        return;
+    }
+    const std::optional<Extended> reading = outcome.Text.empty() ? Extended(0) : ParseOrRefuse(outcome.Text, in.Separator);
+    if (!reading) Violation("the temperature text is a number text", in.Text, outcome.Text);
+    if (const std::size_t point = outcome.Text.find(in.Separator);
+        point != std::string::npos && outcome.Text.size() - point - in.Separator.size() > 4)
+        Violation("an interpolated temperature has at most four decimals", in.Text, outcome.Text);
+    const Extended p = g.Table[found - 1], o = g.Table[found];
+    const Extended line = static_cast<Extended>(foundTemperature - TableStep) + TableStep * (m - p) / (o - p);
+    if (std::fabs(*reading - line) > 0.00005L + 1e-9L)
+        Violation("the temperature lies on the line between the entry before and the found entry", in.Text,
+                  outcome.Text + " instead of " + Show(line));
+}
+
+}  // namespace
+}  // namespace tarnvell::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tarnvell::fuzz;
+    const ConversionInput in = ReadConversionInput(data, size);
+    try {
+        Check(in);
+    } catch (const std::exception& error) {
+        Violation("no exception but EConvertError", in.Text, error.what());
+    }
+    return 0;
+}

@@ -1,0 +1,144 @@
+// TemperatureToSignal on every graduation with arbitrary texts, and its signal text read back by
+// SignalToTemperature. Input: see ReadConversionInput (graduation byte, separator byte, text).
+//
+// Properties:
+//  - "", "-" and "+" give Cleared; any other text fails with EConvertError (with the whole text in its
+//    message) exactly when ParseNumber refuses it, and gives Converted or OutOfRange otherwise; no other
+//    exception;
+//  - OutOfRange exactly when the temperature t lies below Tmin or above Tmax;
+//  - Converted gives a number text: on a multiple of 5 °C the entry itself in the general format;
+//    elsewhere the straight line through the entries of the 5 °C step around t (computed here from the
+//    nearer entry), within half a unit of the 15th digit and a few binary places of the entries (a
+//    denormal result, next to 0 °C on a thermocouple, prints as "0");
+//  - the signal text read back is Converted and gives t within 0.00005 °C (its four decimals) and 1e-9 °C
+//    for the arithmetic, so a temperature of at most four decimals comes back unchanged. On B below the
+//    45 °C entry (0.0007 mV) one signal belongs to two temperatures and only the rising part from 40 °C
+//    to 45 °C is searched: there the reading is the temperature of a dip entry that equals the signal,
+//    or else the line from 40 °C to 45 °C extended, whatever t was.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion.h"
+#include "fuzz_checks.h"
+#include "graduation_catalogue.h"
+#include "number_text.h"
+
+namespace tarnvell::fuzz {
+namespace {
+
+constexpr GraduationIndex B = 2;
+constexpr std::size_t B45 = 9;  // B's entry at 45 °C, the first above its dip
+constexpr Extended ReadBackSlack = 0.00005L + 1e-9L;
+
+Extended EntryAt(const Graduation& g, long long temperature) {
+    return g.Table[static_cast<std::size_t>((temperature - g.FirstTemperature) / TableStep)];
+}
+
+// The signal on the straight line between the entries of the 5 °C step that holds t, from the nearer one.
+Extended LineThrough(const Graduation& g, Extended t, Extended& nearEntry) {
+    // t / 5 may round up to the next whole step just below Tmax: the last step then holds t.
+    const long long below = std::min(static_cast<long long>(std::floor(t / TableStep)) * TableStep,
+                                     static_cast<long long>(g.LastTemperature() - TableStep));
+    const Extended a = EntryAt(g, below), b = EntryAt(g, below + TableStep);
+    const Extended slope = (b - a) / TableStep;
+    if (t - below <= Extended(TableStep) / 2) {
+        nearEntry = a;
+        return a + (t - below) * slope;
+    }
+    nearEntry = b;
+    return b - (below + TableStep - t) * slope;
+}
+
+void CheckReadBack(const ConversionInput& in, const Graduation& g, Extended t, const std::string& signalText) {
+    const ConversionOutcome back = SignalToTemperature(signalText, in.Index, in.Separator);
+    if (back.Kind != OutcomeKind::Converted)
+        Violation("the signal of a temperature in range reads back as Converted", in.Text, signalText);
+    const std::optional<Extended> reading = back.Text.empty() ? Extended(0) : ParseOrRefuse(back.Text, in.Separator);
+    if (!reading) Violation("the temperature read back is a number text", in.Text, back.Text);
+    const Extended m = *ParseOrRefuse(signalText, in.Separator);
+    const std::string trace = signalText + " -> " + back.Text;
+
+    if (in.Index == B && m < g.Table[B45]) {
+        for (std::size_t k = 0; k < B45; ++k) {
+            if (g.Table[k] == m) {
+                if (*reading != static_cast<Extended>(TableStep * k))
+                    Violation("on B a signal equal to a dip entry gives that entry's temperature", in.Text, trace);
+                return;
+            }
+        }
+        const Extended e40 = g.Table[B45 - 1], e45 = g.Table[B45];
+        const Extended line = 40 + (m - e40) * TableStep / (e45 - e40);
+        if (std::fabs(*reading - line) > ReadBackSlack)
+            Violation("on B below 0.0007 mV other signals read back on the 40-45 degree line", in.Text,
+                      trace + ", line " + Show(line));
+        return;
+    }
+    if (std::fabs(*reading - t) > ReadBackSlack)
+        Violation("the signal reads back to the temperature within 0.00005", in.Text, trace + ", t " + Show(t));
+}
+
+void Check(const ConversionInput& in) {
+    const Graduation& g = GraduationAt(in.Index);
+    const bool clears = in.Text.empty() || in.Text == "-" || in.Text == "+";
+    const std::optional<Extended> parsed = clears ? std::nullopt : ParseOrRefuse(in.Text, in.Separator);
+
+    ConversionOutcome outcome;
+    try {
+        outcome = TemperatureToSignal(in.Text, in.Index, in.Separator);
+    } catch (const EConvertError& error) {
+        if (clears || parsed) Violation("EConvertError only for a text that is no number", in.Text, error.Message());
+        return;  // ParseOrRefuse has checked the message of this very text
+    }
+    if (clears) {
+        if (outcome != ConversionOutcome::Cleared()) Violation("\"\", \"-\" and \"+\" clear the other field", in.Text);
+        return;
+    }
+    if (!parsed) Violation("a text that is no number raises EConvertError", in.Text, outcome.Text);
+
+    const Extended t = *parsed;
+    const bool outside = t < g.Tmin || t > g.Tmax;
+    if (outcome.Kind == OutcomeKind::OutOfRange) {
+        if (!outside || !outcome.Text.empty()) Violation("OutOfRange only outside Tmin to Tmax", in.Text, Show(t));
+        return;
+    }
+    if (outcome.Kind != OutcomeKind::Converted || outside)
+        Violation("Converted exactly from Tmin to Tmax", in.Text, Show(t) + " gave \"" + outcome.Text + "\"");
+
+    const std::optional<Extended> signal = ParseOrRefuse(outcome.Text, in.Separator);
+    if (!signal) Violation("the signal text is a number text", in.Text, outcome.Text);
+    if (std::fmod(t, TableStep) == 0) {
+        const std::string entry = FormatGeneral(EntryAt(g, static_cast<long long>(t)), in.Separator);
+        if (outcome.Text != entry) Violation("a multiple of 5 degrees gives its entry", in.Text, outcome.Text + " instead of " + entry);
+    } else {
+        Extended nearEntry = 0;
+        const Extended line = LineThrough(g, t, nearEntry);
+        const Extended unit15 = line == 0 ? 0 : std::pow(10.0L, Decade(line) - 14);
+        // A denormal result prints as "0": hence the smallest normal value on top.
+        const Extended allowed = 0.501L * unit15 + 8 * (Ulp(nearEntry) + Ulp(line)) + std::numeric_limits<Extended>::min();
+        if (std::fabs(*signal - line) > allowed)
+            Violation("the signal lies on the line between the entries around t", in.Text,
+                      outcome.Text + " instead of " + Show(line));
+    }
+    CheckReadBack(in, g, t, outcome.Text);
+}
+
+}  // namespace
+}  // namespace tarnvell::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tarnvell::fuzz;
+    const ConversionInput in = ReadConversionInput(data, size);
+    try {
+        Check(in);
+    } catch (const std::exception& error) {
+        Violation("no exception but EConvertError", in.Text, error.what());
+    }
+    return 0;
+}
