@@ -55,7 +55,9 @@ void Application::ShowMessage(QMessageBox::Icon icon, const QString& title, cons
 }
 
 void Application::ShowErrorMessage(const QString& message) {
-    ShowMessage(QMessageBox::Critical, Title(), QString::fromStdString(WithClosingFullStop(message.toStdString())));
+    constexpr std::size_t LongestShownMessage = 300;
+    const std::string text = ShortenedForDisplay(WithClosingFullStop(message.toStdString()), LongestShownMessage);
+    ShowMessage(QMessageBox::Critical, Title(), QString::fromStdString(text));
 }
 
 }  // namespace tarnvell::ui

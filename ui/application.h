@@ -30,8 +30,8 @@ public:
     // active window, which gets the activation and its focus back afterwards.
     static void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
 
-    // The error box: the message, with a closing full stop added by WithClosingFullStop, beside the stop
-    // icon, titled with the application title.
+    // The error box: the message, with a closing full stop added by WithClosingFullStop and cut down to
+    // 300 characters by ShortenedForDisplay, beside the stop icon, titled with the application title.
     static void ShowErrorMessage(const QString& message);
 
 private:

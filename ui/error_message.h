@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,12 @@ namespace tarnvell {
 //   "'x' is not a valid floating point value" -> "'x' is not a valid floating point value."
 //   "Done." -> "Done."     "(see above)" -> "(see above)"     "" -> ""     "温度超出范围" -> "温度超出范围."
 std::string WithClosingFullStop(std::string_view message);
+
+// A message cut down for a box that must open at once: beyond `longest` characters (UTF-8 code points)
+// only the first and the last `longest` / 2 are kept, joined by " … ". A pasted text of a million digits
+// would otherwise make its error box take seconds to lay out, and no one reads it whole anyway.
+//   ShortenedForDisplay("'123…(a million digits)…789' is not a valid floating point value", 80)
+//     -> "'1234…(40 characters) … (40 characters)…floating point value"
+std::string ShortenedForDisplay(std::string_view message, std::size_t longest);
 
 }  // namespace tarnvell

@@ -200,7 +200,9 @@ std::u32string TypedCharacters(const QKeyEvent& event) {
 }
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(std::numeric_limits<int>::max());  // no length limit
+    // No number needs anywhere near this many characters; a longer paste is cut here. Without a limit a
+    // pasted million digits would take the field seconds to lay out, every time it is painted.
+    setMaxLength(LongestFieldText);
 }
 
 void LineEdit::SetKeyPressHandler(KeyPressHandler handler) { keyPressHandler_ = std::move(handler); }

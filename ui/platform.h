@@ -84,6 +84,9 @@ class LineEdit : public QLineEdit {
 public:
     using KeyPressHandler = std::function<void(LineEdit& sender, char32_t& key)>;
 
+    // The most characters a field holds, as in the classic single-line edit control.
+    static constexpr int LongestFieldText = 32767;
+
     explicit LineEdit(QWidget* parent);
     void SetKeyPressHandler(KeyPressHandler handler);
 

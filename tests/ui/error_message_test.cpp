@@ -32,5 +32,26 @@ TEST(WithClosingFullStop, KeepsANulCharacterOfTheMessage) {
     EXPECT_EQ(WithClosingFullStop(message), message + ".");
 }
 
+TEST(ShortenedForDisplay, KeepsBothEndsOfALongMessage) {
+    const struct {
+        const char* name;
+        std::string message;
+        std::size_t longest;
+        std::string shown;
+    } cases[] = {
+        {"ShortIsUnchanged", "'12' is not a valid floating point value", 80,
+         "'12' is not a valid floating point value"},
+        {"ExactlyTheLimit", "abcdefgh", 8, "abcdefgh"},
+        {"OneOverTheLimit", "abcdefghi", 8, "abcd … fghi"},
+        {"CountsCharactersNotBytes", "温度超出范围温度超出范围", 8, "温度超出 … 超出范围"},
+        {"MillionDigits", "'" + std::string(1'000'000, '7') + "' is not a valid floating point value", 80,
+         "'" + std::string(39, '7') + " … " + std::string(3, '7') + "' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShortenedForDisplay(c.message, c.longest), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace tarnvell
