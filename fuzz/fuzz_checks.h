@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "conversion.h"
 #include "extended.h"
 #include "graduation_catalogue.h"
 #include "number_text.h"
@@ -159,6 +160,40 @@ inline ConversionInput ReadConversionInput(const std::uint8_t* data, std::size_t
     const std::string_view text =
         size > 2 ? std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2) : std::string_view();
     return {index, separator, text};
+}
+
+// The properties both conversions share: "", "-" and "+" give Cleared; any other text fails with
+// EConvertError exactly when ParseNumber refuses it (no other exception is allowed by the caller); the
+// outcome is OutOfRange exactly when the value lies outside [low, high] (`range` names them). Returns the
+// value of a text that was Converted, for the direction's own checks, and nothing when the outcome has
+// been checked in full.
+template <typename Conversion>
+std::optional<Extended> CheckOutcomeKind(const ConversionInput& in, Conversion convert, Extended low, Extended high,
+                                         const std::string& range, ConversionOutcome& outcome) {
+    const bool clears = in.Text.empty() || in.Text == "-" || in.Text == "+";
+    const std::optional<Extended> parsed = clears ? std::nullopt : ParseOrRefuse(in.Text, in.Separator);
+    try {
+        outcome = convert(in.Text, in.Index, in.Separator);
+    } catch (const EConvertError& error) {
+        if (clears || parsed) Violation("EConvertError only for a text that is no number", in.Text, error.Message());
+        return std::nullopt;  // ParseOrRefuse has checked the message of this very text
+    }
+    if (clears) {
+        if (outcome != ConversionOutcome::Cleared()) Violation("\"\", \"-\" and \"+\" clear the other field", in.Text);
+        return std::nullopt;
+    }
+    if (!parsed) Violation("a text that is no number raises EConvertError", in.Text, outcome.Text);
+
+    const Extended value = *parsed;
+    const bool outside = value < low || value > high;
+    if (outcome.Kind == OutcomeKind::OutOfRange) {
+        if (!outside || !outcome.Text.empty())
+            Violation(("OutOfRange only outside " + range).c_str(), in.Text, Show(value));
+        return std::nullopt;
+    }
+    if (outcome.Kind != OutcomeKind::Converted || outside)
+        Violation(("Converted exactly from " + range).c_str(), in.Text, Show(value) + " gave \"" + outcome.Text + "\"");
+    return value;
 }
 
 }  // namespace tarnvell::fuzz

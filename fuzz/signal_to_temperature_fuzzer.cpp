@@ -46,30 +46,10 @@ std::size_t FoundEntry(const Graduation& g, Extended m) {
 
 void Check(const ConversionInput& in) {
     const Graduation& g = GraduationAt(in.Index);
-    const bool clears = in.Text.empty() || in.Text == "-" || in.Text == "+";
-    const std::optional<Extended> parsed = clears ? std::nullopt : ParseOrRefuse(in.Text, in.Separator);
-
     ConversionOutcome outcome;
-    try {
-        outcome = SignalToTemperature(in.Text, in.Index, in.Separator);
-    } catch (const EConvertError& error) {
-        if (clears || parsed) Violation("EConvertError only for a text that is no number", in.Text, error.Message());
-        return;  // ParseOrRefuse has checked the message of this very text
-    }
-    if (clears) {
-        if (outcome != ConversionOutcome::Cleared()) Violation("\"\", \"-\" and \"+\" clear the other field", in.Text);
-        return;
-    }
-    if (!parsed) Violation("a text that is no number raises EConvertError", in.Text, outcome.Text);
-
-    const Extended m = *parsed;
-    const bool outside = m < g.Smin || m > g.Smax;
-    if (outcome.Kind == OutcomeKind::OutOfRange) {
-        if (!outside || !outcome.Text.empty()) Violation("OutOfRange only outside Smin to Smax", in.Text, Show(m));
-        return;
-    }
-    if (outcome.Kind != OutcomeKind::Converted || outside)
-        Violation("Converted exactly from Smin to Smax", in.Text, Show(m) + " gave \"" + outcome.Text + "\"");
+    const std::optional<Extended> value = CheckOutcomeKind(in, SignalToTemperature, g.Smin, g.Smax, "Smin to Smax", outcome);
+    if (!value) return;
+    const Extended m = *value;
 
     const std::size_t found = FoundEntry(g, m);
     const long long foundTemperature = g.FirstTemperature + TableStep * static_cast<long long>(found);

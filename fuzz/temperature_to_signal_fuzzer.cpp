@@ -86,30 +86,10 @@ void CheckReadBack(const ConversionInput& in, const Graduation& g, Extended t, c
 
 void Check(const ConversionInput& in) {
     const Graduation& g = GraduationAt(in.Index);
-    const bool clears = in.Text.empty() || in.Text == "-" || in.Text == "+";
-    const std::optional<Extended> parsed = clears ? std::nullopt : ParseOrRefuse(in.Text, in.Separator);
-
     ConversionOutcome outcome;
-    try {
-        outcome = TemperatureToSignal(in.Text, in.Index, in.Separator);
-    } catch (const EConvertError& error) {
-        if (clears || parsed) Violation("EConvertError only for a text that is no number", in.Text, error.Message());
-        return;  // ParseOrRefuse has checked the message of this very text
-    }
-    if (clears) {
-        if (outcome != ConversionOutcome::Cleared()) Violation("\"\", \"-\" and \"+\" clear the other field", in.Text);
-        return;
-    }
-    if (!parsed) Violation("a text that is no number raises EConvertError", in.Text, outcome.Text);
-
-    const Extended t = *parsed;
-    const bool outside = t < g.Tmin || t > g.Tmax;
-    if (outcome.Kind == OutcomeKind::OutOfRange) {
-        if (!outside || !outcome.Text.empty()) Violation("OutOfRange only outside Tmin to Tmax", in.Text, Show(t));
-        return;
-    }
-    if (outcome.Kind != OutcomeKind::Converted || outside)
-        Violation("Converted exactly from Tmin to Tmax", in.Text, Show(t) + " gave \"" + outcome.Text + "\"");
+    const std::optional<Extended> value = CheckOutcomeKind(in, TemperatureToSignal, g.Tmin, g.Tmax, "Tmin to Tmax", outcome);
+    if (!value) return;
+    const Extended t = *value;
 
     const std::optional<Extended> signal = ParseOrRefuse(outcome.Text, in.Separator);
     if (!signal) Violation("the signal text is a number text", in.Text, outcome.Text);

@@ -22,16 +22,7 @@ echo "window class matches the menu entry: $window_class"
 icons=$(xprop -id "$window" _NET_WM_ICON)
 [[ "$icons" == *"Icon (16 x 16)"* ]] || fail "the window shows no 16 × 16 icon"
 
-# S is selected at start: 100 °C is 0.6459 mV; 1 mV is 146.2972 °C.
-xdotool mousemove --window "$window" "${edit1[@]}" click 1
-xdotool type --delay 40 100
-expect_field "${edit2[@]}" 0.6459
-expect_field "${edit1[@]}" 100
-
-# Reading Edit2 again selects its whole text, so the typing replaces it.
-xdotool mousemove --window "$window" "${edit2[@]}" click --repeat 3 --delay 60 1
-xdotool type --delay 40 1
-expect_field "${edit1[@]}" 146.2972
+convert_both_ways
 
 # The About window opens from "关于" and hides again with "确定"; the main window keeps its fields.
 xdotool mousemove --window "$window" "${about[@]}" click 1

@@ -92,6 +92,19 @@ expect_field() {
   fail "the field at ($x, $y) shows '$shown', expected '$expected'"
 }
 
+# Converts both ways with S, selected at start: 100 °C typed into Edit1 is 0.6459 mV, and 1 mV typed
+# into Edit2 is 146.2972 °C.
+convert_both_ways() {
+  xdotool mousemove --window "$window" "${edit1[@]}" click 1
+  xdotool type --delay 40 100
+  expect_field "${edit2[@]}" 0.6459
+  expect_field "${edit1[@]}" 100
+  # Reading Edit2 again selects its whole text, so the typing replaces it.
+  xdotool mousemove --window "$window" "${edit2[@]}" click --repeat 3 --delay 60 1
+  xdotool type --delay 40 1
+  expect_field "${edit1[@]}" 146.2972
+}
+
 # Clicks "退出", which closes the main window, and that must end the program with status 0, whatever
 # other window of the program is shown.
 quit_program() {

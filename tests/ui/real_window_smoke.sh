@@ -20,16 +20,7 @@ height=$(awk '/^ *Height:/ {print $2}' <<<"$geometry")
 [[ "$width x $height" == "277 x 188" ]] || fail "the window is $width x $height, not 277 x 188"
 echo "window $window: $width x $height"
 
-# S is selected at start: 100 °C is 0.6459 mV.
-xdotool mousemove --window "$window" "${edit1[@]}" click 1
-xdotool type --delay 40 100
-expect_field "${edit2[@]}" 0.6459
-expect_field "${edit1[@]}" 100
-
-# And back: 1 mV is 146.2972 °C. The triple click left Edit2's text selected, so the typing replaces it.
-xdotool mousemove --window "$window" "${edit2[@]}" click --repeat 3 --delay 60 1
-xdotool type --delay 40 1
-expect_field "${edit1[@]}" 146.2972
+convert_both_ways
 
 # The hot spot over the name's upper left half opens the thermocouple laws in a box of its own, which
 # blocks nothing: the main window goes on converting while it is open.
