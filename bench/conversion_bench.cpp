@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "conversion.h"
-#include "graduation_catalogue.h"
-#include "number_text.h"
+#include "core/conversion.h"
+#include "core/graduation_catalogue.h"
+#include "core/number_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-binary=${1:-$here/../build/release/ui/tarnvell}
+binary=${1:-$here/../build/release/app/tarnvell}
 runs=${2:-10}
 [[ -x "$binary" ]] || { echo "no program at $binary (build it first: cmake --build build/release)" >&2; exit 2; }
 

@@ -1,4 +1,4 @@
-#include "batch_conversion.h"
+#include "cli/batch_conversion.h"
 
 #include <unistd.h>
 
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "conversion.h"
-#include "number_text.h"
+#include "core/conversion.h"
+#include "core/number_text.h"
 
 namespace tarnvell::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "converter_options.h"
+#include "cli/converter_options.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,7 +15,11 @@ std::string Upper(std::string text) {
 std::size_t Utf8CharacterLength(const std::string& text) {
     if (text.empty()) return 0;
     const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
     if (length == 0 || text.size() < length) return 0;
     for (std::size_t i = 1; i < length; ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
@@ -26,15 +30,18 @@ std::size_t Utf8CharacterLength(const std::string& text) {
 // One character that cannot be taken for part of a number's other syntax.
 void CheckSeparator(const std::string& separator) {
     const bool oneCharacter = !separator.empty() && Utf8CharacterLength(separator) == separator.size();
-    const bool clashes = separator.size() == 1 && std::string_view("0123456789+-eE ").find(separator[0]) != std::string_view::npos;
+    const bool clashes =
+        separator.size() == 1 && std::string_view("0123456789+-eE ").find(separator[0]) != std::string_view::npos;
     if (!oneCharacter || clashes || static_cast<unsigned char>(separator[0]) < 0x20)
-        throw UsageError("--separator needs one character that is not a digit, sign, blank or E, not '" + separator + "'");
+        throw UsageError("--separator needs one character that is not a digit, sign, blank or E, not '" + separator +
+                         "'");
 }
 
 }  // namespace
 
 std::optional<GraduationIndex> FindGraduation(const std::string& name) {
-    if (!name.empty() && name.size() <= 2 && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    if (!name.empty() && name.size() <= 2 &&
+        std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })) {
         const int index = std::stoi(name);
         if (IsGraduationIndex(index)) return index;
         return std::nullopt;
@@ -66,8 +73,10 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
             slot = value();
         };
         if (optionsEnded || !(argument.starts_with("--") || argument == "-h")) {
-            if (!graduationName) graduationName = argument;
-            else options.Texts.push_back(argument);
+            if (!graduationName)
+                graduationName = argument;
+            else
+                options.Texts.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -76,7 +85,8 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
             list = true;
         } else if (argument == "--to-signal" || argument == "--to-temperature") {
             const Direction way = argument == "--to-signal" ? Direction::ToSignal : Direction::ToTemperature;
-            if (direction && *direction != way) throw UsageError("give either --to-signal or --to-temperature, not both");
+            if (direction && *direction != way)
+                throw UsageError("give either --to-signal or --to-temperature, not both");
             direction = way;
         } else if (argument == "--separator") {
             once(options.Separator);
@@ -112,7 +122,8 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
     if (!graduationName) throw UsageError("no graduation given (see --help)");
     const auto graduation = FindGraduation(*graduationName);
     if (!graduation)
-        throw UsageError("unknown graduation '" + *graduationName + "'; use a designation such as K or PT100, or an index 0 to 16 (see --list)");
+        throw UsageError("unknown graduation '" + *graduationName +
+                         "'; use a designation such as K or PT100, or an index 0 to 16 (see --list)");
     options.Graduation = *graduation;
     if (table) {
         if (direction || !options.Texts.empty()) throw UsageError("--table takes no direction and no text");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graduation_catalogue.h"
+#include "core/graduation_catalogue.h"
 
 namespace tarnvell::cli {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "batch_conversion.h"
-#include "converter_options.h"
-#include "graduation_catalogue.h"
-#include "number_text.h"
-#include "reference_junction.h"
-#include "reference_table.h"
+#include "cli/batch_conversion.h"
+#include "cli/converter_options.h"
+#include "cli/reference_junction.h"
+#include "cli/reference_table.h"
+#include "core/graduation_catalogue.h"
+#include "core/number_text.h"
 
 namespace {
 

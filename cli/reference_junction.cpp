@@ -1,7 +1,7 @@
-#include "reference_junction.h"
+#include "cli/reference_junction.h"
 
-#include "converter_options.h"
-#include "number_text.h"
+#include "cli/converter_options.h"
+#include "core/number_text.h"
 
 namespace tarnvell::cli {
 namespace {

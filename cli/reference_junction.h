@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
+#include "core/conversion.h"
 
 namespace tarnvell::cli {
 

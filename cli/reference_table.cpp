@@ -1,9 +1,9 @@
-#include "reference_table.h"
+#include "cli/reference_table.h"
 
 #include <cmath>
 
-#include "conversion.h"
-#include "number_text.h"
+#include "core/conversion.h"
+#include "core/number_text.h"
 
 namespace tarnvell::cli {
 namespace {
@@ -49,8 +49,8 @@ TablePlan PlanTable(const ConverterOptions& options, std::string_view separator)
         throw UsageError("--from " + TemperatureText(plan.First, separator) + " is outside " +
                          std::string(g.Designation) + "'s range, " + range);
     if (plan.Last < tmin || plan.Last > tmax)
-        throw UsageError("--to " + TemperatureText(plan.Last, separator) + " is outside " +
-                         std::string(g.Designation) + "'s range, " + range);
+        throw UsageError("--to " + TemperatureText(plan.Last, separator) + " is outside " + std::string(g.Designation) +
+                         "'s range, " + range);
     if (plan.First > plan.Last) throw UsageError("--from must not lie above --to");
     if (plan.Step < SmallestStep || plan.Step > LargestStep)
         throw UsageError("--step must lie between " + TemperatureText(SmallestStep, separator) + " and 100 °C");

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "converter_options.h"
-#include "reference_junction.h"
+#include "cli/converter_options.h"
+#include "cli/reference_junction.h"
 
 namespace tarnvell::cli {
 

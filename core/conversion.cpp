@@ -1,9 +1,9 @@
-#include "conversion.h"
+#include "core/conversion.h"
 
 #include <cstdint>
 
-#include "entry_search.h"
-#include "number_text.h"
+#include "core/entry_search.h"
+#include "core/number_text.h"
 
 namespace tarnvell {
 namespace {
@@ -54,8 +54,7 @@ ConversionOutcome TemperatureForSignal(Extended m, GraduationIndex index, std::s
     return ConversionOutcome::Converted(FormatWithPattern(r, TemperaturePattern, decimalSeparator));
 }
 
-ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index,
-                                      std::string_view decimalSeparator) {
+ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index, std::string_view decimalSeparator) {
     if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
     const Extended t = ParseNumber(text, decimalSeparator);
     const std::optional<Extended> signal = SignalAtTemperature(t, index);
@@ -63,8 +62,7 @@ ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex ind
     return ConversionOutcome::Converted(FormatGeneral(*signal, decimalSeparator));
 }
 
-ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index,
-                                      std::string_view decimalSeparator) {
+ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index, std::string_view decimalSeparator) {
     if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
     return TemperatureForSignal(ParseNumber(text, decimalSeparator), index, decimalSeparator);
 }

@@ -2,12 +2,11 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
-#include "entry_search.h"
-#include "extended.h"
-#include "graduation_catalogue.h"
+#include "core/extended.h"
+#include "core/graduation_catalogue.h"
 
 namespace tarnvell {
 
@@ -26,7 +25,9 @@ struct ConversionOutcome {
     static ConversionOutcome OutOfRange() { return {OutcomeKind::OutOfRange, {}}; }
 
     // The text the other field shows: empty, the result, or OutOfRangeText.
-    std::string_view ShownText() const { return Kind == OutcomeKind::OutOfRange ? OutOfRangeText : std::string_view(Text); }
+    std::string_view ShownText() const {
+        return Kind == OutcomeKind::OutOfRange ? OutOfRangeText : std::string_view(Text);
+    }
 
     bool operator==(const ConversionOutcome&) const = default;
 };
@@ -37,8 +38,7 @@ struct ConversionOutcome {
 //   S, "1765" -> "18.6615"     S, "1765.0001" -> OutOfRange
 // A temperature beyond ±4.6e19 °C (too large to count in 5 °C steps) is OutOfRange as well.
 // Throws EConvertError for a text that is no number, std::out_of_range for an index that is not 0 to 16.
-ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index,
-                                      std::string_view decimalSeparator);
+ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index, std::string_view decimalSeparator);
 
 // The temperature text for a signal text: an entry's own temperature in the general format, otherwise
 // the interpolated temperature through "#.####".
@@ -46,8 +46,7 @@ ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex ind
 //   K, "4.0962" -> "100"       S, "-0.1" -> "-19.4332"     PT100, "100.01" -> ".0256"
 //   B, "-0.0011" -> "5"        B, "0.0001" -> "42.5"       S, "18.6616" -> OutOfRange
 // Throws EConvertError for a text that is no number, std::out_of_range for an index that is not 0 to 16.
-ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index,
-                                      std::string_view decimalSeparator);
+ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index, std::string_view decimalSeparator);
 
 // The two conversions on values rather than texts, for callers that compute with the signal.
 

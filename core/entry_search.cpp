@@ -1,4 +1,4 @@
-#include "entry_search.h"
+#include "core/entry_search.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,8 @@ struct BucketIndex {
     explicit BucketIndex(const Graduation& g) {
         const auto table = g.Table;
         if (g.Index == GraduationB) {
-            while (table[RisingFrom] < BDipThreshold) ++RisingFrom;
+            while (table[RisingFrom] < BDipThreshold)
+                ++RisingFrom;
         }
         Low = table[RisingFrom];
         const std::size_t buckets = 2 * table.size();
@@ -30,7 +31,8 @@ struct BucketIndex {
         std::size_t entry = RisingFrom;
         for (std::size_t b = 0; b < buckets; ++b) {
             const Extended edge = Low + static_cast<Extended>(b) / BucketsPerUnit;
-            while (table[entry] < edge) ++entry;
+            while (table[entry] < edge)
+                ++entry;
             FirstEntry[b] = static_cast<std::uint16_t>(entry);
         }
     }
@@ -46,7 +48,8 @@ struct BucketIndex {
 const BucketIndex& IndexOf(const Graduation& graduation) {
     static const auto indexes = [] {
         std::array<BucketIndex, GraduationCount> all;
-        for (const Graduation& g : GraduationCatalogue()) all[static_cast<std::size_t>(g.Index)] = BucketIndex(g);
+        for (const Graduation& g : GraduationCatalogue())
+            all[static_cast<std::size_t>(g.Index)] = BucketIndex(g);
         return all;
     }();
     return indexes[static_cast<std::size_t>(graduation.Index)];
@@ -65,8 +68,10 @@ std::size_t FirstEntryAtOrAbove(const Graduation& graduation, Extended m) {
     // Any starting point works: step back while the entry before is still at or above m, then forward
     // while the entry is below m. The table rises from RisingFrom on.
     std::size_t entry = index.Guess(m);
-    while (entry > index.RisingFrom && table[entry - 1] >= m) --entry;
-    while (table[entry] < m) ++entry;
+    while (entry > index.RisingFrom && table[entry - 1] >= m)
+        --entry;
+    while (table[entry] < m)
+        ++entry;
     return entry;
 }
 

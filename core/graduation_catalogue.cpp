@@ -1,8 +1,8 @@
-#include "graduation_catalogue.h"
+#include "core/graduation_catalogue.h"
 
 #include <stdexcept>
 
-#include "graduation_tables.h"
+#include "core/graduation_tables.h"
 
 namespace tarnvell {
 namespace {
@@ -45,10 +45,10 @@ std::array<Graduation, GraduationCount> MakeCatalogue() {
     std::array<Graduation, GraduationCount> catalogue{};
     for (GraduationIndex i = 0; i < GraduationCount; ++i) {
         const Row& row = rows[i];
-        catalogue[i] = Graduation{i,         row.designation, row.itemText, row.kind,
-                                  row.kind == TC ? MilliVolt : Ohm,
-                                  row.first, row.count,       row.zero,     row.tmin,
-                                  row.tmax,  row.smin,        row.smax,     GraduationTable(i)};
+        catalogue[i] =
+            Graduation{i,         row.designation, row.itemText,      row.kind, row.kind == TC ? MilliVolt : Ohm,
+                       row.first, row.count,       row.zero,          row.tmin, row.tmax,
+                       row.smin,  row.smax,        GraduationTable(i)};
     }
     return catalogue;
 }

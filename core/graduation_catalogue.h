@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace tarnvell {
 
@@ -29,14 +29,14 @@ struct Graduation {
     std::string_view Designation;  // "S", "PT100", ...
     std::string_view ItemText;     // selector text, UTF-8: "S 型热电偶"
     GraduationKind Kind;
-    std::string_view SignalUnit;   // "mV" or "Ω", UTF-8
-    int FirstTemperature;          // °C, a multiple of 5
+    std::string_view SignalUnit;  // "mV" or "Ω", UTF-8
+    int FirstTemperature;         // °C, a multiple of 5
     int EntryCount;
-    int ZeroEntry;                 // == -FirstTemperature / 5
-    float Tmin;                    // °C
-    float Tmax;                    // °C
-    Extended Smin;                 // mV or Ω
-    Extended Smax;                 // mV or Ω
+    int ZeroEntry;  // == -FirstTemperature / 5
+    float Tmin;     // °C
+    float Tmax;     // °C
+    Extended Smin;  // mV or Ω
+    Extended Smax;  // mV or Ω
     std::span<const Extended> Table;
 
     // Temperature of the last entry, °C.

@@ -7,7 +7,9 @@
 // to the polynomials of NIST Monograph 175 (NIST ITS-90 Thermocouple Database,
 // srdata.nist.gov/its90). The generator lists every coefficient.
 
-#include "graduation_tables.h"
+// clang-format off
+
+#include "core/graduation_tables.h"
 
 #include <stdexcept>
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "extended.h"
-#include "graduation_catalogue.h"
+#include "core/extended.h"
+#include "core/graduation_catalogue.h"
 
 namespace tarnvell {
 

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -10,29 +10,28 @@ namespace tarnvell {
 namespace {
 
 // 10^0 .. 10^31; up to 10^27 the values are exact in 80 bits, above they are the nearest values.
-constexpr Extended PowersOfTen[32] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+constexpr Extended PowersOfTen[32] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+                                      1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+                                      1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
 // 10^(32·k) for k = 0 .. 15.
-constexpr Extended PowersOfTenBy32[16] = {
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L};
+constexpr Extended PowersOfTenBy32[16] = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
+                                          1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L};
 // 10^(512·k) for k = 0 .. 9.
-constexpr Extended PowersOfTenBy512[10] = {
-    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
+constexpr Extended PowersOfTenBy512[10] = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
+                                           1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
 constexpr unsigned long long ScaleLimit = 5120;  // 10^5120 is beyond the extended range either way
 
 // 10^-0 .. 10^-31 as nearest values, only to guess the decade of a small magnitude.
-constexpr Extended NegativePowersOfTen[32] = {
-    1e0L,   1e-1L,  1e-2L,  1e-3L,  1e-4L,  1e-5L,  1e-6L,  1e-7L,  1e-8L,  1e-9L,  1e-10L,
-    1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L, 1e-16L, 1e-17L, 1e-18L, 1e-19L, 1e-20L, 1e-21L,
-    1e-22L, 1e-23L, 1e-24L, 1e-25L, 1e-26L, 1e-27L, 1e-28L, 1e-29L, 1e-30L, 1e-31L};
+constexpr Extended NegativePowersOfTen[32] = {1e0L,   1e-1L,  1e-2L,  1e-3L,  1e-4L,  1e-5L,  1e-6L,  1e-7L,
+                                              1e-8L,  1e-9L,  1e-10L, 1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L,
+                                              1e-16L, 1e-17L, 1e-18L, 1e-19L, 1e-20L, 1e-21L, 1e-22L, 1e-23L,
+                                              1e-24L, 1e-25L, 1e-26L, 1e-27L, 1e-28L, 1e-29L, 1e-30L, 1e-31L};
 
 constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
     std::array<std::uint64_t, 20> powers{};
     powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
     return powers;
 }();
 
@@ -137,7 +136,8 @@ public:
     }
     // `width` digits of `value`, with leading zeros.
     void AppendDigits(std::uint64_t value, std::size_t width) {
-        for (std::size_t i = width; i > 0; --i, value /= 10) data_[size_ + i - 1] = static_cast<char>('0' + value % 10);
+        for (std::size_t i = width; i > 0; --i, value /= 10)
+            data_[size_ + i - 1] = static_cast<char>('0' + value % 10);
         size_ += width;
     }
     void AppendNumber(std::uint64_t value) { AppendDigits(value, DigitCount(value)); }
@@ -145,7 +145,8 @@ public:
 
     static std::size_t DigitCount(std::uint64_t value) {
         std::size_t count = 1;
-        while (count < WholePowersOfTen.size() && value >= WholePowersOfTen[count]) ++count;
+        while (count < WholePowersOfTen.size() && value >= WholePowersOfTen[count])
+            ++count;
         return count;
     }
 
@@ -182,7 +183,8 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
     const std::string_view separator = SeparatorOrPoint(decimalSeparator);
     const std::size_t size = text.size();
     std::size_t at = 0;
-    while (at < size && text[at] == ' ') ++at;
+    while (at < size && text[at] == ' ')
+        ++at;
 
     bool negative = false;
     if (at < size && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
@@ -226,10 +228,12 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
         bool negativeExponent = false;
         if (at < size && (text[at] == '+' || text[at] == '-')) negativeExponent = text[at++] == '-';
         // Digits are taken while the exponent is below 500; a further digit is left over and fails below.
-        while (at < size && IsDigit(text[at]) && exponent < 500) exponent = exponent * 10 + (text[at++] - '0');
+        while (at < size && IsDigit(text[at]) && exponent < 500)
+            exponent = exponent * 10 + (text[at++] - '0');
         if (negativeExponent) exponent = -exponent;
     }
-    while (at < size && text[at] == ' ') ++at;
+    while (at < size && text[at] == ' ')
+        ++at;
     if (at != size) throw EConvertError(text);
 
     // A mantissa of thousands of digits overflows on its own, whatever the exponent.

@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
-#include "extended.h"
-#include "graduation_catalogue.h"
-#include "number_text.h"
+#include "core/conversion.h"
+#include "core/extended.h"
+#include "core/graduation_catalogue.h"
+#include "core/number_text.h"
 
 namespace tarnvell::fuzz {
 
@@ -74,9 +74,7 @@ struct NumberSyntax {
     long long Exponent = 0;   // M · 10^Exponent is the value: the written exponent less the decimals
 };
 
-inline bool AllDigits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
+inline bool AllDigits(std::string_view text) { return text.find_first_not_of("0123456789") == std::string_view::npos; }
 
 inline NumberSyntax ReadNumberSyntax(std::string_view text, std::string_view separator) {
     NumberSyntax syntax;
@@ -155,7 +153,8 @@ struct ConversionInput {
 };
 
 inline ConversionInput ReadConversionInput(const std::uint8_t* data, std::size_t size) {
-    const auto index = size > 0 ? static_cast<GraduationIndex>(static_cast<std::uint8_t>(data[0] - 'a') % GraduationCount) : 0;
+    const auto index =
+        size > 0 ? static_cast<GraduationIndex>(static_cast<std::uint8_t>(data[0] - 'a') % GraduationCount) : 0;
     const std::string_view separator = size > 1 && data[1] == ',' ? "," : ".";
     const std::string_view text =
         size > 2 ? std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2) : std::string_view();

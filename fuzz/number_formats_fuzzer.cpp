@@ -41,8 +41,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "fuzz_checks.h"
-#include "number_text.h"
 
 namespace tarnvell::fuzz {
 namespace {
@@ -90,7 +90,8 @@ FuzzedValue ValueFrom(const std::uint8_t* record) {
         case 1: {
             const int k = static_cast<std::int8_t>(record[9]) % 41;
             made.Value = static_cast<Extended>(n);
-            for (int i = 0; i < std::abs(k); ++i) made.Value = k > 0 ? made.Value * 10 : made.Value / 10;
+            for (int i = 0; i < std::abs(k); ++i)
+                made.Value = k > 0 ? made.Value * 10 : made.Value / 10;
             break;
         }
         default: {
@@ -105,8 +106,7 @@ FuzzedValue ValueFrom(const std::uint8_t* record) {
     for (int i = 0; i < std::abs(nudge); ++i)
         made.Value = std::nextafter(made.Value, nudge > 0 ? std::numeric_limits<Extended>::infinity()
                                                           : -std::numeric_limits<Extended>::infinity());
-    if (std::isinf(made.Value))
-        made.Value = std::copysign(std::numeric_limits<Extended>::max(), made.Value);
+    if (std::isinf(made.Value)) made.Value = std::copysign(std::numeric_limits<Extended>::max(), made.Value);
     return made;
 }
 
@@ -115,7 +115,8 @@ FuzzedValue ValueFrom(const std::uint8_t* record) {
 std::optional<unsigned __int128> HalfwayAbove(const BinaryFraction& f, int place) {
     if (place < 0 || place > 18 || f.N == 0) return std::nullopt;
     unsigned __int128 x = f.N < 0 ? 0 - static_cast<unsigned __int128>(f.N) : static_cast<unsigned __int128>(f.N);
-    for (int i = 0; i < place; ++i) x *= 10;
+    for (int i = 0; i < place; ++i)
+        x *= 10;
     x *= 2;
     int zeros = 0;
     while ((x & 1) == 0) {
@@ -190,9 +191,9 @@ void CheckPatternShape(const std::string& text, Extended value) {
     const std::string_view whole = rest.substr(0, point);
     const std::string_view fraction = point == std::string_view::npos ? std::string_view() : rest.substr(point + 1);
     const bool wholeOk = AllDigits(whole) && (whole.empty() || whole.front() != '0');
-    const bool fractionOk = point == std::string_view::npos
-                                ? !whole.empty()
-                                : !fraction.empty() && fraction.size() <= 4 && AllDigits(fraction) && fraction.back() != '0';
+    const bool fractionOk = point == std::string_view::npos ? !whole.empty()
+                                                            : !fraction.empty() && fraction.size() <= 4 &&
+                                                                  AllDigits(fraction) && fraction.back() != '0';
     if (!wholeOk || !fractionOk)
         Violation("#.####: no leading zero, 1 to 4 decimals without a trailing zero", text, Show(value));
     if (SignificantDigits(std::string(whole) + std::string(fraction)) > 18)
@@ -202,8 +203,10 @@ void CheckPatternShape(const std::string& text, Extended value) {
 void CheckGeneral(const FuzzedValue& made) {
     const Extended v = made.Value;
     const std::string text = FormatGeneral(v, ".");
-    if (WithComma(text) != FormatGeneral(v, ",")) Violation("FormatGeneral: the separator is the only difference", text);
-    if (FormatGeneral(-v, ".") != Negated(text)) Violation("FormatGeneral(-v) is FormatGeneral(v) with the sign flipped", text, Show(v));
+    if (WithComma(text) != FormatGeneral(v, ","))
+        Violation("FormatGeneral: the separator is the only difference", text);
+    if (FormatGeneral(-v, ".") != Negated(text))
+        Violation("FormatGeneral(-v) is FormatGeneral(v) with the sign flipped", text, Show(v));
 
     if (v == 0 || std::fpclassify(v) == FP_SUBNORMAL) {
         if (text != "0") Violation("FormatGeneral: zero and denormals give \"0\"", text, Show(v));
@@ -220,7 +223,8 @@ void CheckGeneral(const FuzzedValue& made) {
     if (made.Exact) {
         const int place = 14 - Decade(v);  // the 15th digit at the units place
         if (const auto k = HalfwayAbove(*made.Exact, place); k && *k >= 100000000000000 && *k < 1000000000000000) {
-            if (!(std::fabs(back) > std::fabs(v))) Violation("FormatGeneral: a half rounds away from zero", text, Show(v));
+            if (!(std::fabs(back) > std::fabs(v)))
+                Violation("FormatGeneral: a half rounds away from zero", text, Show(v));
         }
     }
 }
@@ -228,8 +232,10 @@ void CheckGeneral(const FuzzedValue& made) {
 void CheckPattern(const FuzzedValue& made) {
     const Extended v = made.Value;
     const std::string text = FormatWithPattern(v, "#.####", ".");
-    if (WithComma(text) != FormatWithPattern(v, "#.####", ",")) Violation("#.####: the separator is the only difference", text);
-    if (FormatWithPattern(-v, "#.####", ".") != Negated(text)) Violation("#.####: -v gives the sign flipped", text, Show(v));
+    if (WithComma(text) != FormatWithPattern(v, "#.####", ","))
+        Violation("#.####: the separator is the only difference", text);
+    if (FormatWithPattern(-v, "#.####", ".") != Negated(text))
+        Violation("#.####: -v gives the sign flipped", text, Show(v));
 
     if (v == 0 || std::fpclassify(v) == FP_SUBNORMAL) {
         if (!text.empty()) Violation("#.####: zero and denormals give the empty text", text, Show(v));
@@ -240,16 +246,17 @@ void CheckPattern(const FuzzedValue& made) {
     // above it (…723177 followed by 4915 zeros), and reading thousands of digits one by one may add up
     // 2·4933 roundings (below 10^-15) on the way. Both are the rules, not a fault; the window formats
     // temperatures only.
-    if (!text.empty() && std::fabs(v) <= std::numeric_limits<Extended>::max() * (1 - 1e-15L) && !ParseOrRefuse(text, "."))
+    if (!text.empty() && std::fabs(v) <= std::numeric_limits<Extended>::max() * (1 - 1e-15L) &&
+        !ParseOrRefuse(text, "."))
         Violation("#.####'s text is a number text", text);
 
     const Extended back = text.empty() ? 0 : CorrectlyRounded(text);
     const Extended unit18 = std::pow(10.0L, Decade(v) - 17);
     const Extended allowed = 0.00005L + 0.9L * unit18 + 2 * Ulp(v);
     // Near the largest value the text may stand for a value above the range: compare 10^100 lower.
-    const bool within = std::fabs(v) < 1e4900L
-                            ? std::fabs(back - v) <= allowed
-                            : std::fabs(CorrectlyRounded(text + "e-100") - v / 1e100L) <= allowed / 1e100L + 2 * Ulp(v / 1e100L);
+    const bool within = std::fabs(v) < 1e4900L ? std::fabs(back - v) <= allowed
+                                               : std::fabs(CorrectlyRounded(text + "e-100") - v / 1e100L) <=
+                                                     allowed / 1e100L + 2 * Ulp(v / 1e100L);
     if (!within) Violation("#.####: within 0.00005 of the value", text, Show(v));
 
     // A value of at most 13 whole digits and a half in the fifth decimal has at most 18 digits: exact.

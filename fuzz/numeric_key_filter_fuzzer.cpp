@@ -23,10 +23,10 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
+#include "core/conversion.h"
+#include "core/graduation_catalogue.h"
 #include "fuzz_checks.h"
-#include "graduation_catalogue.h"
-#include "numeric_key_filter.h"
+#include "window_rules/numeric_key_filter.h"
 
 namespace tarnvell::fuzz {
 namespace {
@@ -84,9 +84,12 @@ char KindOf(Conversion convert, const std::string& text, const Field& field) {
     try {
         const ConversionOutcome outcome = convert(text, field.Index, field.Separator);
         switch (outcome.Kind) {
-            case OutcomeKind::Cleared: return 'C';
-            case OutcomeKind::Converted: return 'V';
-            case OutcomeKind::OutOfRange: return 'O';
+            case OutcomeKind::Cleared:
+                return 'C';
+            case OutcomeKind::Converted:
+                return 'V';
+            case OutcomeKind::OutOfRange:
+                return 'O';
         }
         Violation("a conversion gives one of the three outcomes", text);
     } catch (const EConvertError& error) {
@@ -159,8 +162,10 @@ void Type(Field& field, char32_t typed, int caret, int selection) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarnvell::fuzz;
     if (size == 0) return 0;
-    Field field{static_cast<tarnvell::KeyFilterMode>(1 + data[0] % 3), (data[0] & 4) ? u',' : u'.',
-                (data[0] & 4) ? "," : ".", static_cast<tarnvell::GraduationIndex>((data[0] / 8) % tarnvell::GraduationCount),
+    Field field{static_cast<tarnvell::KeyFilterMode>(1 + data[0] % 3),
+                (data[0] & 4) ? u',' : u'.',
+                (data[0] & 4) ? "," : ".",
+                static_cast<tarnvell::GraduationIndex>((data[0] / 8) % tarnvell::GraduationCount),
                 {}};
     std::size_t at = 1;
     try {

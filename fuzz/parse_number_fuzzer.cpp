@@ -25,8 +25,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "fuzz_checks.h"
-#include "number_text.h"
 
 namespace tarnvell::fuzz {
 namespace {
@@ -50,8 +50,8 @@ bool ExactlyRoundTrips(const NumberSyntax& syntax) {
     return digits.size() - trailingZeros <= 15 && std::llabs(k) <= 27;
 }
 
-void CheckFormatRoundTrip(std::string_view text, std::string_view separator, const NumberSyntax& syntax,
-                          Extended value, bool nearest) {
+void CheckFormatRoundTrip(std::string_view text, std::string_view separator, const NumberSyntax& syntax, Extended value,
+                          bool nearest) {
     const std::string general = FormatGeneral(value, separator);
     const std::optional<Extended> again = ParseOrRefuse(general, separator);
     if (!again) Violation("the general text of a value is a number text", text, general);
@@ -92,7 +92,8 @@ void CheckText(std::string_view text, std::string_view separator) {
     if (!parsed) return;
     const Extended value = *parsed;
 
-    if (std::signbit(value) != syntax.Negative) Violation("a minus sign and only a minus sign gives a negative value", text, Show(value));
+    if (std::signbit(value) != syntax.Negative)
+        Violation("a minus sign and only a minus sign gives a negative value", text, Show(value));
 
     const std::string decimal = std::string(syntax.Negative ? "-" : "") + (digits ? syntax.Significant : "0") + "e" +
                                 std::to_string(syntax.Exponent);
@@ -100,7 +101,8 @@ void CheckText(std::string_view text, std::string_view separator) {
     // M of up to 19 digits is exact, and so is 10^|e| up to 10^27: one correctly rounded operation.
     const bool nearest = digits <= 19 && std::llabs(syntax.Exponent) <= 27;
     if (nearest && value != expected)
-        Violation("an ordinary decimal gives the nearest 80-bit value", text, Show(value) + " instead of " + Show(expected));
+        Violation("an ordinary decimal gives the nearest 80-bit value", text,
+                  Show(value) + " instead of " + Show(expected));
     // Otherwise each digit past the 19th rounds M twice, and the power of ten takes up to three rounded
     // factors, each a rounded constant. Where the result is normal that bounds its relative error. (From
     // |e| = 5120 on the largest factor, 10^(512·k) for k >= 10, is itself beyond the range.)
@@ -122,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace tarnvell::fuzz;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        for (const std::string_view separator : Separators) CheckText(text, separator);
+        for (const std::string_view separator : Separators)
+            CheckText(text, separator);
 
         // The separator is only a character: a text without "," reads with "," where it had ".".
         if (text.find(',') == std::string_view::npos) {

@@ -20,10 +20,10 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
+#include "core/conversion.h"
+#include "core/graduation_catalogue.h"
+#include "core/number_text.h"
 #include "fuzz_checks.h"
-#include "graduation_catalogue.h"
-#include "number_text.h"
 
 namespace tarnvell::fuzz {
 namespace {
@@ -47,7 +47,8 @@ std::size_t FoundEntry(const Graduation& g, Extended m) {
 void Check(const ConversionInput& in) {
     const Graduation& g = GraduationAt(in.Index);
     ConversionOutcome outcome;
-    const std::optional<Extended> value = CheckOutcomeKind(in, SignalToTemperature, g.Smin, g.Smax, "Smin to Smax", outcome);
+    const std::optional<Extended> value =
+        CheckOutcomeKind(in, SignalToTemperature, g.Smin, g.Smax, "Smin to Smax", outcome);
     if (!value) return;
     const Extended m = *value;
 
@@ -59,7 +60,8 @@ void Check(const ConversionInput& in) {
                       outcome.Text + " instead of " + std::to_string(foundTemperature));
         return;
     }
-    const std::optional<Extended> reading = outcome.Text.empty() ? Extended(0) : ParseOrRefuse(outcome.Text, in.Separator);
+    const std::optional<Extended> reading =
+        outcome.Text.empty() ? Extended(0) : ParseOrRefuse(outcome.Text, in.Separator);
     if (!reading) Violation("the temperature text is a number text", in.Text, outcome.Text);
     if (const std::size_t point = outcome.Text.find(in.Separator);
         point != std::string::npos && outcome.Text.size() - point - in.Separator.size() > 4)

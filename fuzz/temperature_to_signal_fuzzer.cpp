@@ -25,10 +25,10 @@
 #include <string>
 #include <string_view>
 
-#include "conversion.h"
+#include "core/conversion.h"
+#include "core/graduation_catalogue.h"
+#include "core/number_text.h"
 #include "fuzz_checks.h"
-#include "graduation_catalogue.h"
-#include "number_text.h"
 
 namespace tarnvell::fuzz {
 namespace {
@@ -87,7 +87,8 @@ void CheckReadBack(const ConversionInput& in, const Graduation& g, Extended t, c
 void Check(const ConversionInput& in) {
     const Graduation& g = GraduationAt(in.Index);
     ConversionOutcome outcome;
-    const std::optional<Extended> value = CheckOutcomeKind(in, TemperatureToSignal, g.Tmin, g.Tmax, "Tmin to Tmax", outcome);
+    const std::optional<Extended> value =
+        CheckOutcomeKind(in, TemperatureToSignal, g.Tmin, g.Tmax, "Tmin to Tmax", outcome);
     if (!value) return;
     const Extended t = *value;
 
@@ -95,13 +96,15 @@ void Check(const ConversionInput& in) {
     if (!signal) Violation("the signal text is a number text", in.Text, outcome.Text);
     if (std::fmod(t, TableStep) == 0) {
         const std::string entry = FormatGeneral(EntryAt(g, static_cast<long long>(t)), in.Separator);
-        if (outcome.Text != entry) Violation("a multiple of 5 degrees gives its entry", in.Text, outcome.Text + " instead of " + entry);
+        if (outcome.Text != entry)
+            Violation("a multiple of 5 degrees gives its entry", in.Text, outcome.Text + " instead of " + entry);
     } else {
         Extended nearEntry = 0;
         const Extended line = LineThrough(g, t, nearEntry);
         const Extended unit15 = line == 0 ? 0 : std::pow(10.0L, Decade(line) - 14);
         // A denormal result prints as "0": hence the smallest normal value on top.
-        const Extended allowed = 0.501L * unit15 + 8 * (Ulp(nearEntry) + Ulp(line)) + std::numeric_limits<Extended>::min();
+        const Extended allowed =
+            0.501L * unit15 + 8 * (Ulp(nearEntry) + Ulp(line)) + std::numeric_limits<Extended>::min();
         if (std::fabs(*signal - line) > allowed)
             Violation("the signal lies on the line between the entries around t", in.Text,
                       outcome.Text + " instead of " + Show(line));

@@ -1,11 +1,12 @@
+#include "cli/reference_junction.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "converter_options.h"
-#include "number_text.h"
-#include "reference_junction.h"
+#include "cli/converter_options.h"
+#include "core/number_text.h"
 
 namespace tarnvell::cli {
 namespace {
@@ -16,8 +17,9 @@ ConversionOutcome Shows(std::string text) { return ConversionOutcome::Converted(
 
 // With terminals at 0 °C the junction changes nothing, in either direction, on every thermocouple.
 TEST(ReferenceJunction, AtZeroDegreesGivesTheSameTextsAsWithout) {
-    const std::vector<std::string> texts = {"", "-", "+", "0", "-0", "1", "-2.5", "100.5", "1e3", "-270",
-                                            "1765", "1765.0001", "-0.2356", "4.0962", "0.0007", "-0.0026"};
+    const std::vector<std::string> texts = {"",        "-",      "+",      "0",      "-0",   "1",
+                                            "-2.5",    "100.5",  "1e3",    "-270",   "1765", "1765.0001",
+                                            "-0.2356", "4.0962", "0.0007", "-0.0026"};
     for (GraduationIndex g = 0; g <= T; ++g) {
         const ReferenceJunction zero("0", g, ".");
         for (const std::string& text : texts) {
@@ -45,30 +47,29 @@ TEST_P(KWithJunction, MatchesTheHandWorkedValue) {
 
 // K entries used: 0 °C 0, 20 °C 0.7981, 25 °C 1.0002, 45 °C 1.8171, 50 °C 2.0231, 100 °C 4.0962,
 // 105 °C 4.3029, 1370 °C 54.8186, -5 °C -0.1966.
-INSTANTIATE_TEST_SUITE_P(
-    TerminalsAt25, KWithJunction,
-    testing::Values(
-        // E(t) − E(25) = E(t) − 1.0002
-        JunctionCase{"HotEndAtAnEntry", "25", true, "100", Shows("3.096")},
-        JunctionCase{"HotEndAtTheJunction", "25", true, "25", Shows("0")},
-        JunctionCase{"HotEndBelowZero", "25", true, "-5", Shows("-1.1968")},
-        JunctionCase{"HotEndAtTmax", "25", true, "1370", Shows("53.8184")},
-        JunctionCase{"HotEndOutOfRange", "25", true, "1370.5", ConversionOutcome::OutOfRange()},
-        // The temperature of E + 1.0002
-        JunctionCase{"EmfOnAnEntry", "25", false, "3.096", Shows("100")},
-        JunctionCase{"ZeroEmfIsTheJunctionTemperature", "25", false, "0", Shows("25")},
-        JunctionCase{"NegativeEmfDownToZeroDegrees", "25", false, "-1.0002", Shows("0")},
-        // 100 + 0.0002 / ((4.3029 − 4.0962) / 5) = 100.00484
-        JunctionCase{"EmfBetweenEntries", "25", false, "3.0962", Shows("100.0048")},
-        // 45 + (2.0002 − 1.8171) / ((2.0231 − 1.8171) / 5) = 49.44417
-        JunctionCase{"EmfBetween45And50", "25", false, "1", Shows("49.4442")},
-        // 54.8186 − 1.0002 = 53.8184 is the largest EMF the table can reach
-        JunctionCase{"EmfBeyondTheTable", "25", false, "53.8185", ConversionOutcome::OutOfRange()},
-        // Terminals at 22.5 °C: E = 0.7981 + 0.5 · (1.0002 − 0.7981) = 0.89915
-        JunctionCase{"JunctionBetweenEntries", "22.5", true, "100", Shows("3.19705")},
-        JunctionCase{"EmptyTextClears", "25", true, "", ConversionOutcome::Cleared()},
-        JunctionCase{"LoneMinusClears", "25", false, "-", ConversionOutcome::Cleared()}),
-    [](const testing::TestParamInfo<JunctionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TerminalsAt25, KWithJunction,
+                         testing::Values(
+                             // E(t) − E(25) = E(t) − 1.0002
+                             JunctionCase{"HotEndAtAnEntry", "25", true, "100", Shows("3.096")},
+                             JunctionCase{"HotEndAtTheJunction", "25", true, "25", Shows("0")},
+                             JunctionCase{"HotEndBelowZero", "25", true, "-5", Shows("-1.1968")},
+                             JunctionCase{"HotEndAtTmax", "25", true, "1370", Shows("53.8184")},
+                             JunctionCase{"HotEndOutOfRange", "25", true, "1370.5", ConversionOutcome::OutOfRange()},
+                             // The temperature of E + 1.0002
+                             JunctionCase{"EmfOnAnEntry", "25", false, "3.096", Shows("100")},
+                             JunctionCase{"ZeroEmfIsTheJunctionTemperature", "25", false, "0", Shows("25")},
+                             JunctionCase{"NegativeEmfDownToZeroDegrees", "25", false, "-1.0002", Shows("0")},
+                             // 100 + 0.0002 / ((4.3029 − 4.0962) / 5) = 100.00484
+                             JunctionCase{"EmfBetweenEntries", "25", false, "3.0962", Shows("100.0048")},
+                             // 45 + (2.0002 − 1.8171) / ((2.0231 − 1.8171) / 5) = 49.44417
+                             JunctionCase{"EmfBetween45And50", "25", false, "1", Shows("49.4442")},
+                             // 54.8186 − 1.0002 = 53.8184 is the largest EMF the table can reach
+                             JunctionCase{"EmfBeyondTheTable", "25", false, "53.8185", ConversionOutcome::OutOfRange()},
+                             // Terminals at 22.5 °C: E = 0.7981 + 0.5 · (1.0002 − 0.7981) = 0.89915
+                             JunctionCase{"JunctionBetweenEntries", "22.5", true, "100", Shows("3.19705")},
+                             JunctionCase{"EmptyTextClears", "25", true, "", ConversionOutcome::Cleared()},
+                             JunctionCase{"LoneMinusClears", "25", false, "-", ConversionOutcome::Cleared()}),
+                         [](const testing::TestParamInfo<JunctionCase>& info) { return std::string(info.param.name); });
 
 TEST(ReferenceJunction, TextThatIsNoNumberFailsLikeTheField) {
     const ReferenceJunction junction("25", K, ".");
@@ -84,7 +85,8 @@ TEST(ReferenceJunction, InverseOfTheInverseGivesTheTemperatureBack) {
         for (const char* junctionText : {"-10", "0", "22.5", "25", "60"}) {
             if (g == B && std::string(junctionText) == "-10") continue;  // below B's range
             const ReferenceJunction junction(junctionText, g, ".");
-            for (int tenths = graduation.FirstTemperature * 10; tenths <= graduation.LastTemperature() * 10; tenths += 373) {
+            for (int tenths = graduation.FirstTemperature * 10; tenths <= graduation.LastTemperature() * 10;
+                 tenths += 373) {
                 if (g == B && tenths < 450) continue;  // one EMF belongs to two temperatures there
                 const Extended t = static_cast<Extended>(tenths) / 10;
                 const std::string typed = FormatGeneral(t, ".");
@@ -103,8 +105,8 @@ TEST(ReferenceJunction, RefusedForResistanceThermometersAndOutsideTheRange) {
     const struct {
         GraduationIndex graduation;
         const char* text;
-    } refused[] = {{PT100, "25"}, {BA3, "0"}, {K, "-270.5"}, {K, "1371"}, {S, "-60"}, {B, "-1"},
-                   {K, ""},       {K, "abc"}, {K, "-"},      {K, "25,5"}};
+    } refused[] = {{PT100, "25"}, {BA3, "0"}, {K, "-270.5"}, {K, "1371"}, {S, "-60"},
+                   {B, "-1"},     {K, ""},    {K, "abc"},    {K, "-"},    {K, "25,5"}};
     for (const auto& r : refused)
         EXPECT_THROW(ReferenceJunction(r.text, r.graduation, "."), UsageError) << r.graduation << ' ' << r.text;
     EXPECT_NO_THROW(ReferenceJunction("-270", K, "."));

@@ -1,12 +1,13 @@
+#include "cli/reference_table.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "converter_options.h"
-#include "number_text.h"
-#include "reference_table.h"
+#include "cli/converter_options.h"
+#include "core/number_text.h"
 
 namespace tarnvell::cli {
 namespace {
@@ -29,14 +30,14 @@ ConverterOptions TableOptions(GraduationIndex graduation, std::optional<std::str
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
     return lines;
 }
 
 TEST(ReferenceTable, ShortRangeGivesExactlyTheseLines) {
     const TablePlan plan = PlanTable(TableOptions(K, "-1", "1", "0.5"), ".");
-    EXPECT_EQ(TableText(plan, ".", std::nullopt),
-              "-1\t-0.03932\n-0.5\t-0.01966\n0\t0\n0.5\t0.01979\n1\t0.03958\n");
+    EXPECT_EQ(TableText(plan, ".", std::nullopt), "-1\t-0.03932\n-0.5\t-0.01966\n0\t0\n0.5\t0.01979\n1\t0.03958\n");
 }
 
 TEST(ReferenceTable, StepThatDoesNotDivideTheRangeStopsAtTheLastStepInside) {
@@ -73,12 +74,15 @@ TEST(ReferenceTable, WithAJunctionTheSignalIsTheMeasuredEmf) {
 // lines hold the table's first and last entries.
 TEST(ReferenceTable, WholeRangeOfEveryGraduation) {
     for (const Graduation& g : GraduationCatalogue()) {
-        const std::vector<std::string> lines = Lines(TableText(PlanTable(TableOptions(g.Index), "."), ".", std::nullopt));
-        ASSERT_EQ(lines.size(), static_cast<std::size_t>(g.LastTemperature() - g.FirstTemperature + 1)) << g.Designation;
+        const std::vector<std::string> lines =
+            Lines(TableText(PlanTable(TableOptions(g.Index), "."), ".", std::nullopt));
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(g.LastTemperature() - g.FirstTemperature + 1))
+            << g.Designation;
         EXPECT_EQ(lines.front(), std::to_string(g.FirstTemperature) + '\t' + FormatGeneral(g.Table.front(), "."));
         EXPECT_EQ(lines.back(), std::to_string(g.LastTemperature()) + '\t' + FormatGeneral(g.Table.back(), "."));
         for (std::size_t i = 0; i < lines.size(); ++i)
-            ASSERT_TRUE(lines[i].starts_with(std::to_string(g.FirstTemperature + static_cast<int>(i)) + '\t')) << lines[i];
+            ASSERT_TRUE(lines[i].starts_with(std::to_string(g.FirstTemperature + static_cast<int>(i)) + '\t'))
+                << lines[i];
     }
 }
 
@@ -106,7 +110,8 @@ TEST(ReferenceTable, BadBoundsOrStepAreRefused) {
         {"Empty", TableOptions(K, {}, "")},
         {"Huge", TableOptions(K, "1e300")},
     };
-    for (const auto& r : refused) EXPECT_THROW(PlanTable(r.options, "."), UsageError) << r.name;
+    for (const auto& r : refused)
+        EXPECT_THROW(PlanTable(r.options, "."), UsageError) << r.name;
     EXPECT_NO_THROW(PlanTable(TableOptions(K, "-270", "1370", "0.1"), "."));
     EXPECT_NO_THROW(PlanTable(TableOptions(K, "1e2", "1E+3", "100"), "."));
 }

@@ -1,9 +1,9 @@
+#include "core/entry_search.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "entry_search.h"
 
 namespace tarnvell {
 namespace {
@@ -28,7 +28,8 @@ std::vector<Extended> SignalsToTry(const Graduation& g) {
         signals.push_back(std::nextafter(v, g.Smax + 1));
         if (k > 0) {
             const Extended lower = g.Table[k - 1];
-            for (int part = 1; part < 8; ++part) signals.push_back(lower + (v - lower) * part / 8);
+            for (int part = 1; part < 8; ++part)
+                signals.push_back(lower + (v - lower) * part / 8);
         }
     }
     std::erase_if(signals, [&](Extended m) { return m < g.Smin || m > g.Smax; });
@@ -46,9 +47,9 @@ TEST(EntrySearch, AgreesWithAWalkFromTheFirstEntry) {
 
 TEST(EntrySearch, BDipEntriesStopOnlyByEquality) {
     const Graduation& b = GraduationAt(2);
-    EXPECT_EQ(FirstEntryAtOrAbove(b, 0), 0u);                // 0 °C holds 0 mV
-    EXPECT_EQ(FirstEntryAtOrAbove(b, -0.0026L), 4u);         // 20 °C, the lowest value
-    EXPECT_EQ(FirstEntryAtOrAbove(b, -0.00255L), 9u);        // no entry equal: on to 45 °C
+    EXPECT_EQ(FirstEntryAtOrAbove(b, 0), 0u);          // 0 °C holds 0 mV
+    EXPECT_EQ(FirstEntryAtOrAbove(b, -0.0026L), 4u);   // 20 °C, the lowest value
+    EXPECT_EQ(FirstEntryAtOrAbove(b, -0.00255L), 9u);  // no entry equal: on to 45 °C
     EXPECT_EQ(FirstEntryAtOrAbove(b, 0.0001L), 9u);
     EXPECT_EQ(FirstEntryAtOrAbove(b, BDipThreshold), 9u);
     EXPECT_EQ(FirstEntryAtOrAbove(b, b.Smax), b.Table.size() - 1);

@@ -1,8 +1,8 @@
+#include "core/graduation_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "graduation_catalogue.h"
 
 namespace tarnvell {
 namespace {
@@ -87,13 +87,15 @@ TEST(GraduationCatalogue, RangesAreExactlyTheTableSpanAndItsExtremes) {
             EXPECT_GE(v, g.Smin);
             EXPECT_LE(v, g.Smax);
         }
-        EXPECT_EQ(g.EntryAtStep(0), g.Kind == GraduationKind::Thermocouple ? 0 : g.Table[static_cast<std::size_t>(g.ZeroEntry)]);
+        EXPECT_EQ(g.EntryAtStep(0),
+                  g.Kind == GraduationKind::Thermocouple ? 0 : g.Table[static_cast<std::size_t>(g.ZeroEntry)]);
     }
 }
 
 TEST(GraduationCatalogue, ValueAtZeroDegrees) {
     const Extended r0[GraduationCount] = {0, 0, 0, 0, 0, 0, 0, 0, 100, 10, 50, 100, 46, 100, 46, 100, 300};
-    for (const Graduation& g : GraduationCatalogue()) EXPECT_EQ(g.EntryAtStep(0), r0[g.Index]) << g.Designation;
+    for (const Graduation& g : GraduationCatalogue())
+        EXPECT_EQ(g.EntryAtStep(0), r0[g.Index]) << g.Designation;
 }
 
 TEST(GraduationCatalogue, StepOffsetsAddressEntriesByTemperature) {

@@ -1,10 +1,10 @@
+#include "core/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "number_text.h"
 
 namespace tarnvell {
 namespace {
@@ -29,28 +29,19 @@ INSTANTIATE_TEST_SUITE_P(
     NumberTexts, ParseNumberAccepts,
     testing::Values(
         ParseCase{"TableDecimal", "18.6615", ".", 18.6615L},
-        ParseCase{"NegativeTableDecimal", "-0.2356", ".", -0.2356L},
-        ParseCase{"ExplicitPlus", "+390.48", ".", 390.48L},
-        ParseCase{"BlanksAroundAreSkipped", "  25 ", ".", 25},
-        ParseCase{"SeparatorAloneIsZero", ".", ".", 0},
-        ParseCase{"MinusSeparatorIsNegativeZero", "-.", ".", -0.0L},
-        ParseCase{"PlusSeparatorIsZero", "+.", ".", 0},
+        ParseCase{"NegativeTableDecimal", "-0.2356", ".", -0.2356L}, ParseCase{"ExplicitPlus", "+390.48", ".", 390.48L},
+        ParseCase{"BlanksAroundAreSkipped", "  25 ", ".", 25}, ParseCase{"SeparatorAloneIsZero", ".", ".", 0},
+        ParseCase{"MinusSeparatorIsNegativeZero", "-.", ".", -0.0L}, ParseCase{"PlusSeparatorIsZero", "+.", ".", 0},
         ParseCase{"MinusZeroIsNegativeZero", "-0", ".", -0.0L},
-        ParseCase{"MinusZerosIsNegativeZero", "-000.000", ".", -0.0L},
-        ParseCase{"DigitThenSeparator", "5.", ".", 5},
-        ParseCase{"SeparatorThenDigit", ".5", ".", 0.5L},
-        ParseCase{"LowerCaseExponent", "1e3", ".", 1000},
-        ParseCase{"ExponentWithPlus", "1E+2", ".", 100},
-        ParseCase{"NegativeExponent", "1E-5", ".", 1e-5L},
+        ParseCase{"MinusZerosIsNegativeZero", "-000.000", ".", -0.0L}, ParseCase{"DigitThenSeparator", "5.", ".", 5},
+        ParseCase{"SeparatorThenDigit", ".5", ".", 0.5L}, ParseCase{"LowerCaseExponent", "1e3", ".", 1000},
+        ParseCase{"ExponentWithPlus", "1E+2", ".", 100}, ParseCase{"NegativeExponent", "1E-5", ".", 1e-5L},
         ParseCase{"ExponentLetterAloneMeansZero", "1e", ".", 1},
-        ParseCase{"ExponentLetterAndSignMeanZero", "1e-", ".", 1},
-        ParseCase{"SeparatorWithExponent", ".e5", ".", 0},
+        ParseCase{"ExponentLetterAndSignMeanZero", "1e-", ".", 1}, ParseCase{"SeparatorWithExponent", ".e5", ".", 0},
         ParseCase{"NineteenDigitsAreExact", "1234567890123456789", ".", 1234567890123456789.0L},
         ParseCase{"TwentySevenDecimalsGiveTheNearestValue", "0.000000000000000000000000001", ".", 1e-27L},
-        ParseCase{"OneTenth", "0.1", ".", 0.1L},
-        ParseCase{"FarTooSmallBecomesZero", "1e-4999", ".", 0},
-        ParseCase{"CommaSeparator", "1,5", ",", 1.5L},
-        ParseCase{"CommaAlone", "-,", ",", -0.0L},
+        ParseCase{"OneTenth", "0.1", ".", 0.1L}, ParseCase{"FarTooSmallBecomesZero", "1e-4999", ".", 0},
+        ParseCase{"CommaSeparator", "1,5", ",", 1.5L}, ParseCase{"CommaAlone", "-,", ",", -0.0L},
         ParseCase{"MultiByteSeparator", "2\u066B25", "\u066B", 2.25L},
         ParseCase{"EmptySeparatorMeansPoint", "2.5", "", 2.5L},
         ParseCase{"LeadingZerosOfAHugeMantissa", "0000000000000000000000000000000000000012.5", ".", 12.5L}),
@@ -78,21 +69,19 @@ TEST_P(ParseNumberRefuses, WithTheWholeTextInTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     NotNumbers, ParseNumberRefuses,
-    testing::Values(RefusedCase{"Empty", "", "."}, RefusedCase{"Blank", " ", "."},
-                    RefusedCase{"LoneMinus", "-", "."}, RefusedCase{"BlankThenMinus", " -", "."},
-                    RefusedCase{"MinusThenBlank", "- ", "."}, RefusedCase{"SignThenBlankThenDigit", "- 5", "."},
-                    RefusedCase{"TabIsNoBlank", "\t5", "."}, RefusedCase{"TrailingTab", "5\t", "."},
-                    RefusedCase{"ThousandsSeparator", "1,000", "."}, RefusedCase{"SecondSeparator", "1.2.3", "."},
-                    RefusedCase{"SecondSign", "--1", "."}, RefusedCase{"DigitBeforeSign", "3-5", "."},
-                    RefusedCase{"ExponentWithoutMantissa", "e5", "."}, RefusedCase{"Letters", "abc", "."},
-                    RefusedCase{"InnerBlank", "5 5", "."}, RefusedCase{"ExponentWithTwoSigns", "1e+-2", "."},
-                    RefusedCase{"ExponentDigitBeyond500", "1e5000", "."},
-                    RefusedCase{"OverflowsTheRange", "1e4933", "."},
-                    RefusedCase{"OverflowsAfterExponentDigits", "1e4999", "."},
-                    RefusedCase{"NoInfinitySyntax", "INF", "."}, RefusedCase{"NoNanSyntax", "nan", "."},
-                    RefusedCase{"HexadecimalPrefix", "0x10", "."},
-                    RefusedCase{"FullStopUnderCommaLocale", "1.5", ","},
-                    RefusedCase{"FullWidthDigit", "\uFF11", "."}, RefusedCase{"EmbeddedNul", std::string("5\0", 2), "."}),
+    testing::Values(
+        RefusedCase{"Empty", "", "."}, RefusedCase{"Blank", " ", "."}, RefusedCase{"LoneMinus", "-", "."},
+        RefusedCase{"BlankThenMinus", " -", "."}, RefusedCase{"MinusThenBlank", "- ", "."},
+        RefusedCase{"SignThenBlankThenDigit", "- 5", "."}, RefusedCase{"TabIsNoBlank", "\t5", "."},
+        RefusedCase{"TrailingTab", "5\t", "."}, RefusedCase{"ThousandsSeparator", "1,000", "."},
+        RefusedCase{"SecondSeparator", "1.2.3", "."}, RefusedCase{"SecondSign", "--1", "."},
+        RefusedCase{"DigitBeforeSign", "3-5", "."}, RefusedCase{"ExponentWithoutMantissa", "e5", "."},
+        RefusedCase{"Letters", "abc", "."}, RefusedCase{"InnerBlank", "5 5", "."},
+        RefusedCase{"ExponentWithTwoSigns", "1e+-2", "."}, RefusedCase{"ExponentDigitBeyond500", "1e5000", "."},
+        RefusedCase{"OverflowsTheRange", "1e4933", "."}, RefusedCase{"OverflowsAfterExponentDigits", "1e4999", "."},
+        RefusedCase{"NoInfinitySyntax", "INF", "."}, RefusedCase{"NoNanSyntax", "nan", "."},
+        RefusedCase{"HexadecimalPrefix", "0x10", "."}, RefusedCase{"FullStopUnderCommaLocale", "1.5", ","},
+        RefusedCase{"FullWidthDigit", "\uFF11", "."}, RefusedCase{"EmbeddedNul", std::string("5\0", 2), "."}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // Exponents of 32 and more are applied as up to three rounded factors: 10^(e mod 32), 10^(32·k), 10^(512·k).
@@ -145,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"TenToTheFifteen", 1e15L, ".", "1E15"},
                     FormatCase{"NinesCarryToNextDecade", 999999999999999.9L, ".", "1E15"},
                     FormatCase{"TenToTheFourteen", 1e14L, ".", "100000000000000"},
-                    FormatCase{"LargeExponent", 1e100L, ".", "1E100"}, FormatCase{"TinyExponent", 1e-100L, ".", "1E-100"},
-                    FormatCase{"OneTenth", 0.1L, ".", "0.1"}, FormatCase{"Thousandth", 0.001L, ".", "0.001"},
+                    FormatCase{"LargeExponent", 1e100L, ".", "1E100"},
+                    FormatCase{"TinyExponent", 1e-100L, ".", "1E-100"}, FormatCase{"OneTenth", 0.1L, ".", "0.1"},
+                    FormatCase{"Thousandth", 0.001L, ".", "0.001"},
                     FormatCase{"ThirdRoundsAtFifteenDigits", 1.0L / 3, ".", "0.333333333333333"},
                     FormatCase{"TwoThirdsRoundsUp", 2.0L / 3, ".", "0.666666666666667"},
                     FormatCase{"CommaSeparator", 18.6615L, ",", "18,6615"},
@@ -161,24 +151,25 @@ TEST_P(FormatWithPatternGives, AtMostFourDecimals) {
     EXPECT_EQ(FormatWithPattern(c.value, "#.####", c.separator), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FormatWithPatternGives,
-    testing::Values(FormatCase{"RoundsDown", 146.2972292L, ".", "146.2972"}, FormatCase{"Half", 42.5L, ".", "42.5"},
-                    FormatCase{"Whole", 100, ".", "100"}, FormatCase{"NoLeadingZero", 0.5L, ".", ".5"},
-                    FormatCase{"NegativeNoLeadingZero", -0.5L, ".", "-.5"},
-                    FormatCase{"SmallFraction", 0.0256410L, ".", ".0256"},
-                    FormatCase{"NegativeRoundsAwayFromZero", -0.0001872L, ".", "-.0002"},
-                    FormatCase{"HalfRoundsUp", 2.03125L, ".", "2.0313"},
-                    FormatCase{"NegativeHalfRoundsAway", -2.03125L, ".", "-2.0313"},
-                    FormatCase{"CarriesIntoTheIntegerPart", 0.99996L, ".", "1"},
-                    FormatCase{"CarriesAcrossNines", 9.99996L, ".", "10"},
-                    FormatCase{"RoundsToZeroIsEmpty", 0.0000256L, ".", ""},
-                    FormatCase{"NegativeRoundsToZeroIsEmpty", -0.00003L, ".", ""},
-                    FormatCase{"HalfOfTheLastPlaceRoundsUp", 0.00005L, ".", ".0001"},
-                    FormatCase{"ZeroIsEmpty", 0, ".", ""}, FormatCase{"NegativeZeroIsEmpty", -0.0L, ".", ""},
-                    FormatCase{"CommaSeparator", -253.4146341L, ",", "-253,4146"},
-                    FormatCase{"LargeWholeNumber", 1e20L, ".", "100000000000000000000"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, FormatWithPatternGives,
+                         testing::Values(FormatCase{"RoundsDown", 146.2972292L, ".", "146.2972"},
+                                         FormatCase{"Half", 42.5L, ".", "42.5"}, FormatCase{"Whole", 100, ".", "100"},
+                                         FormatCase{"NoLeadingZero", 0.5L, ".", ".5"},
+                                         FormatCase{"NegativeNoLeadingZero", -0.5L, ".", "-.5"},
+                                         FormatCase{"SmallFraction", 0.0256410L, ".", ".0256"},
+                                         FormatCase{"NegativeRoundsAwayFromZero", -0.0001872L, ".", "-.0002"},
+                                         FormatCase{"HalfRoundsUp", 2.03125L, ".", "2.0313"},
+                                         FormatCase{"NegativeHalfRoundsAway", -2.03125L, ".", "-2.0313"},
+                                         FormatCase{"CarriesIntoTheIntegerPart", 0.99996L, ".", "1"},
+                                         FormatCase{"CarriesAcrossNines", 9.99996L, ".", "10"},
+                                         FormatCase{"RoundsToZeroIsEmpty", 0.0000256L, ".", ""},
+                                         FormatCase{"NegativeRoundsToZeroIsEmpty", -0.00003L, ".", ""},
+                                         FormatCase{"HalfOfTheLastPlaceRoundsUp", 0.00005L, ".", ".0001"},
+                                         FormatCase{"ZeroIsEmpty", 0, ".", ""},
+                                         FormatCase{"NegativeZeroIsEmpty", -0.0L, ".", ""},
+                                         FormatCase{"CommaSeparator", -253.4146341L, ",", "-253,4146"},
+                                         FormatCase{"LargeWholeNumber", 1e20L, ".", "100000000000000000000"}),
+                         [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(FormatWithPattern, OtherPatternsAreRefused) {
     EXPECT_EQ(FormatWithPattern(2.5L, "#", "."), "3");

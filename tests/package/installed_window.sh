@@ -6,7 +6,7 @@
 # Exit status 77 (skipped) when the X tools are not installed.
 set -euo pipefail
 
-source "$(dirname "$0")/../ui/real_window_driver.sh"
+source "$(dirname "$0")/../windows/real_window_driver.sh"
 [[ "${!#}" == --on-display ]] || run_on_own_display "$0" "$@"
 binary=$1
 desktop=$2

@@ -1,16 +1,17 @@
 // The icon theme's pictures (packaging/icons, written by tools/icon) are the window icon's drawing at
 // every size, so that the menu and the window show the same picture. After a change of
-// ui/program_icon.cpp the theme's pictures have to be written again; this fails until they are.
+// app/program_icon.cpp the theme's pictures have to be written again; this fails until they are.
+
+#include "app/program_icon.h"
 
 #include <QImage>
 #include <QTest>
+
 #include <algorithm>
 #include <cstdlib>
 
-#include "program_icon.h"
-
-using tarnvell::ui::kProgramIconSizes;
 using tarnvell::ui::ProgramIconImage;
+using tarnvell::ui::ProgramIconSizes;
 
 class ProgramIconTest : public QObject {
     Q_OBJECT
@@ -18,15 +19,14 @@ class ProgramIconTest : public QObject {
 private slots:
     void themePictureIsTheWindowIconDrawing_data() {
         QTest::addColumn<int>("size");
-        for (const int size : kProgramIconSizes) {
+        for (const int size : ProgramIconSizes) {
             QTest::addRow("%dx%d", size, size) << size;
         }
     }
 
     void themePictureIsTheWindowIconDrawing() {
         QFETCH(int, size);
-        const QString path =
-            QStringLiteral(TARNVELL_THEME_ICONS "/%1x%1/apps/org.tarnvell.Tarnvell.png").arg(size);
+        const QString path = QStringLiteral(TARNVELL_THEME_ICONS "/%1x%1/apps/org.tarnvell.Tarnvell.png").arg(size);
         const QImage stored = QImage(path).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!stored.isNull(), qPrintable(QStringLiteral("cannot read ") + path));
         QCOMPARE(stored.size(), QSize(size, size));

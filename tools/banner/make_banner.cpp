@@ -9,6 +9,8 @@
 // Usage: make_banner OUTPUT.jpg
 // Runs headless: QT_QPA_PLATFORM defaults to "offscreen" when it is not set.
 
+#include <jpeglib.h>
+
 #include <QtCore/QFile>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
@@ -26,8 +28,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -48,8 +48,7 @@ const QColor kTitleRed(0xB8, 0x14, 0x24);
 const QColor kNameRed(0xA5, 0x10, 0x1E);
 const QColor kCaptionSteel(0x46, 0x52, 0x5E);
 
-QFont cjkFont(int pixelSize, QFont::Weight weight)
-{
+QFont cjkFont(int pixelSize, QFont::Weight weight) {
     QFont font;
     // Noto Sans CJK SC comes with fonts-noto-cjk; the others are fallbacks found on many systems.
     font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC"),
@@ -71,8 +70,7 @@ struct Run {
 };
 
 // The outline bounds of a line of runs laid out from a baseline origin at (0, 0).
-QRectF lineInk(const std::vector<Run>& runs)
-{
+QRectF lineInk(const std::vector<Run>& runs) {
     QPainterPath path;
     double x = 0;
     for (const Run& run : runs) {
@@ -82,21 +80,16 @@ QRectF lineInk(const std::vector<Run>& runs)
     return path.boundingRect();
 }
 
-QRectF areaRect(const Area& area)
-{
-    return QRectF(area.x0, area.y0, area.x1 - area.x0 + 1, area.y1 - area.y0 + 1);
-}
+QRectF areaRect(const Area& area) { return QRectF(area.x0, area.y0, area.x1 - area.x0 + 1, area.y1 - area.y0 + 1); }
 
 // A picture-sized transparent layer; each text part is drawn on its own so its ink can be measured.
-QImage newLayer()
-{
+QImage newLayer() {
     QImage layer(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     return layer;
 }
 
-void drawLine(QImage& layer, const std::vector<Run>& runs, QPointF origin)
-{
+void drawLine(QImage& layer, const std::vector<Run>& runs, QPointF origin) {
     QPainter p(&layer);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     double x = origin.x();
@@ -109,8 +102,7 @@ void drawLine(QImage& layer, const std::vector<Run>& runs, QPointF origin)
 }
 
 // The inclusive pixel box of everything visibly drawn on a layer.
-std::optional<QRect> inkBox(const QImage& layer)
-{
+std::optional<QRect> inkBox(const QImage& layer) {
     int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
     for (int y = 0; y < layer.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
@@ -123,14 +115,12 @@ std::optional<QRect> inkBox(const QImage& layer)
             }
         }
     }
-    if (x1 < 0)
-        return std::nullopt;
+    if (x1 < 0) return std::nullopt;
     return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
 // Passes of a separable box blur of radius 1 on a premultiplied layer (close to a Gaussian).
-QImage blurred(const QImage& source, int passes)
-{
+QImage blurred(const QImage& source, int passes) {
     QImage img = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = img.width(), h = img.height();
     std::vector<int> acc(static_cast<size_t>(w) * h * 4);
@@ -160,8 +150,7 @@ QImage blurred(const QImage& source, int passes)
 }
 
 // Shading across a horizontal metal cylinder between y0 and y1 (light from above).
-QLinearGradient cylinderShade(double y0, double y1, QColor dark, QColor mid, QColor light)
-{
+QLinearGradient cylinderShade(double y0, double y1, QColor dark, QColor mid, QColor light) {
     QLinearGradient g(0, y0, 0, y1);
     g.setColorAt(0.0, mid.darker(112));
     g.setColorAt(0.22, light);
@@ -172,8 +161,7 @@ QLinearGradient cylinderShade(double y0, double y1, QColor dark, QColor mid, QCo
 }
 
 // Shading across a vertical cylinder between x0 and x1 (light from the left).
-QLinearGradient cylinderShadeX(double x0, double x1, QColor dark, QColor mid, QColor light)
-{
+QLinearGradient cylinderShadeX(double x0, double x1, QColor dark, QColor mid, QColor light) {
     QLinearGradient g(x0, 0, x1, 0);
     g.setColorAt(0.0, mid.darker(110));
     g.setColorAt(0.28, light);
@@ -191,8 +179,7 @@ const QColor kAluLight(0xFB, 0xFC, 0xFD);
 const QPen kEdge(QColor(0x3A, 0x42, 0x4A, 170), 0.8);
 
 // The probe with its lead, on a transparent layer. Sheath axis at y = 15, tip at the right.
-QImage drawProbe()
-{
+QImage drawProbe() {
     QImage layer = newLayer();
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
@@ -340,8 +327,7 @@ QImage drawProbe()
     return layer;
 }
 
-void drawBackground(QImage& image)
-{
+void drawBackground(QImage& image) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -376,8 +362,7 @@ void drawBackground(QImage& image)
 }
 
 // Draws a layer onto the picture with a soft shadow beneath it.
-void compositeWithShadow(QImage& image, const QImage& layer, QPointF offset, int opacity)
-{
+void compositeWithShadow(QImage& image, const QImage& layer, QPointF offset, int opacity) {
     QImage shadow = layer;
     {
         QPainter s(&shadow);
@@ -392,12 +377,10 @@ void compositeWithShadow(QImage& image, const QImage& layer, QPointF offset, int
 }
 
 // Baseline JPEG with full-resolution colour (no chroma subsampling), so red text keeps crisp edges.
-bool writeJpeg(const QImage& image, const QString& path, int quality)
-{
+bool writeJpeg(const QImage& image, const QString& path, int quality) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file)
-        return false;
+    if (!file) return false;
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};
     cinfo.err = jpeg_std_error(&jerr);
@@ -432,28 +415,23 @@ struct Part {
 
 // The largest pixel size, not above `wanted`, at which the line's outline fits the box with a margin.
 int fittingSize(int wanted, const std::vector<QRectF>& boxes,
-                const std::function<std::vector<std::vector<Run>>(int)>& linesAt)
-{
+                const std::function<std::vector<std::vector<Run>>(int)>& linesAt) {
     for (int size = wanted; size > 6; --size) {
         const auto lines = linesAt(size);
         bool fits = true;
         for (size_t i = 0; i < lines.size(); ++i) {
             const QRectF ink = lineInk(lines[i]);
-            if (ink.width() > boxes[i].width() - 2 || ink.height() > boxes[i].height())
-                fits = false;
+            if (ink.width() > boxes[i].width() - 2 || ink.height() > boxes[i].height()) fits = false;
         }
-        if (fits)
-            return size;
+        if (fits) return size;
     }
     return 6;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     const QStringList args = QGuiApplication::arguments();
@@ -516,8 +494,9 @@ int main(int argc, char** argv)
         const auto runs = runsAt(size);
         const QRectF ink = lineInk(runs);
         QImage layer = newLayer();
-        drawLine(layer, runs, QPointF(std::round(box.center().x() - ink.center().x()),
-                                      std::round(box.center().y() - ink.center().y())));
+        drawLine(
+            layer, runs,
+            QPointF(std::round(box.center().x() - ink.center().x()), std::round(box.center().y() - ink.center().y())));
         parts.push_back({kNameArea, layer});
     }
 
@@ -532,8 +511,9 @@ int main(int argc, char** argv)
         const auto runs = runsAt(size);
         const QRectF ink = lineInk(runs);
         QImage layer = newLayer();
-        drawLine(layer, runs, QPointF(std::round(box.center().x() - ink.center().x()),
-                                      std::round(box.center().y() - ink.center().y())));
+        drawLine(
+            layer, runs,
+            QPointF(std::round(box.center().x() - ink.center().x()), std::round(box.center().y() - ink.center().y())));
         parts.push_back({kCaptionArea, layer});
     }
 
@@ -546,9 +526,9 @@ int main(int argc, char** argv)
             const bool inside = box && area.contains(*box);
             allInside = allInside && inside;
             if (box)
-                std::printf("%-12s ink x %d-%d, y %d-%d; area x %d-%d, y %d-%d%s\n", part.area.name,
-                            box->left(), box->right(), box->top(), box->bottom(), area.left(), area.right(),
-                            area.top(), area.bottom(), inside ? "" : "  OUTSIDE");
+                std::printf("%-12s ink x %d-%d, y %d-%d; area x %d-%d, y %d-%d%s\n", part.area.name, box->left(),
+                            box->right(), box->top(), box->bottom(), area.left(), area.right(), area.top(),
+                            area.bottom(), inside ? "" : "  OUTSIDE");
             else
                 std::printf("%-12s no ink\n", part.area.name);
             p.drawImage(QPointF(0, 0), part.layer);

@@ -1,5 +1,5 @@
 // Writes the program's icon for the hicolor icon theme: a PNG at each of the program's icon sizes and
-// a scalable SVG, all from the drawing the window uses (ui/program_icon.cpp).
+// a scalable SVG, all from the drawing the window uses (app/program_icon.cpp).
 //
 // Usage: make_icons DIRECTORY
 // Writes DIRECTORY/<N>x<N>/apps/org.tarnvell.Tarnvell.png and DIRECTORY/scalable/apps/org.tarnvell.Tarnvell.svg.
@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "program_icon.h"
+#include "app/program_icon.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     }
     const QDir directory(args[1]);
 
-    for (const int size : tarnvell::ui::kProgramIconSizes) {
+    for (const int size : tarnvell::ui::ProgramIconSizes) {
         const QString path = IconPath(directory, QStringLiteral("%1x%1").arg(size), QStringLiteral(".png"));
         if (path.isEmpty() || !tarnvell::ui::ProgramIconImage(size).save(path, "PNG")) {
             std::fprintf(stderr, "make_icons: cannot write the %d px icon under %s\n", size, qPrintable(args[1]));
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     }
 
     // The scalable picture is the largest drawing, the one with all its shading.
-    const int largest = tarnvell::ui::kProgramIconSizes.back();
+    const int largest = tarnvell::ui::ProgramIconSizes.back();
     const QString path = IconPath(directory, QStringLiteral("scalable"), QStringLiteral(".svg"));
     if (path.isEmpty()) {
         std::fprintf(stderr, "make_icons: cannot create the folder for %s\n", qPrintable(kIconName));

@@ -1,0 +1,128 @@
+// Texts no keyboard would produce, arriving the way they can: pasted from the clipboard, which brings
+// them into a field unfiltered. Each gives the conversion's own outcome or the error box, and the window
+// goes on converting afterwards.
+
+#include <QClipboard>
+#include <QMimeData>
+
+#include "app/application.h"
+#include "window_test_support.h"
+
+using namespace tarnvell::ui;
+using namespace tarnvell::ui::testing;
+
+namespace {
+
+// Puts `data` on the clipboard as plain text, byte for byte, whatever its encoding.
+void PutOnClipboard(const QByteArray& data) {
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("text/plain"), data);
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+// Pastes the clipboard over the field's whole text, as Shift+Insert does.
+void PasteOver(QLineEdit* field) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+const QString NotANumber = QStringLiteral("' is not a valid floating point value.");
+
+}  // namespace
+
+class HostileInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form = ShowWindow(&separator);
+        Edit1 = Find<QLineEdit>(*form, "Edit1");
+        Edit2 = Find<QLineEdit>(*form, "Edit2");
+        errorBoxes = std::make_unique<ErrorBoxWatcher>();
+    }
+    void cleanup() {
+        errorBoxes.reset();
+        form.reset();
+    }
+
+    void pasted_data() {
+        QTest::addColumn<QByteArray>("clipboard");
+        QTest::addColumn<bool>("intoTemperature");
+        QTest::addColumn<QString>("fieldHolds");  // what the field holds after the paste
+        QTest::addColumn<QString>("otherField");  // what the other field then shows; empty: an error box
+        const QString cut(FilteredLineEdit::LongestText, QChar(u'7'));
+        // A field holds at most 32767 characters; the first 32767 digits still overflow the range.
+        QTest::addRow("million digits") << QByteArray(1'000'000, '7') << true << cut << QString();
+        // 0.000…: whatever survives the cut, the signal is 0 mV, which is 0 °C on S.
+        QTest::addRow("million-digit fraction")
+            << ("0." + QByteArray(999'998, '0') + "1") << false
+            << ("0." + QString(FilteredLineEdit::LongestText - 2, QChar(u'0'))) << QStringLiteral("0");
+        QTest::addRow("tab") << QByteArray("\t25") << true << QStringLiteral("\t25") << QString();
+        QTest::addRow("full-width digits") << QByteArray("１００") << true << QStringLiteral("１００") << QString();
+        QTest::addRow("invalid UTF-8") << QByteArray(
+                                              "1\xFF\xFE"
+                                              "2")
+                                       << true << QStringLiteral("1\uFFFD\uFFFD2") << QString();
+        QTest::addRow("NUL") << QByteArray(
+                                    "12\0"
+                                    "3",
+                                    4)
+                             << false << QString::fromUtf16(u"12\u00003", 4) << QString();
+        // Exponent digits are read while the exponent is below 500: zeros keep it at 0, so this is 1e2.
+        QTest::addRow("exponent of thousands of zeros")
+            << ("1e" + QByteArray(5000, '0') + "2") << true << ("1e" + QString(5000, QChar(u'0')) + "2")
+            << QStringLiteral("0.6459");
+        // …and stop at 999: the nines left over make it no number.
+        QTest::addRow("exponent of thousands of nines")
+            << ("1e" + QByteArray(5000, '9')) << true << ("1e" + QString(5000, QChar(u'9'))) << QString();
+    }
+    void pasted() {
+        QFETCH(QByteArray, clipboard);
+        QFETCH(bool, intoTemperature);
+        QFETCH(QString, fieldHolds);
+        QFETCH(QString, otherField);
+        QLineEdit* field = intoTemperature ? Edit1 : Edit2;
+        QLineEdit* other = intoTemperature ? Edit2 : Edit1;
+        TypeAtEnd(other, QStringLiteral("5"));
+        const QString before = other->text();
+
+        PutOnClipboard(clipboard);
+        PasteOver(field);
+        QCOMPARE(field->text(), fieldHolds);
+        if (otherField.isEmpty()) {
+            QTRY_COMPARE(errorBoxes->Count(), 1);
+            // The box names the text, cut down to its ends when it is long, so it opens at once.
+            const QString shown = errorBoxes->Seen().text;
+            QVERIFY2(shown.size() <= 310, qPrintable(QString::number(shown.size())));
+            QVERIFY(shown.startsWith(u'\'' + fieldHolds.left(20)));
+            QVERIFY(shown.endsWith(fieldHolds.right(3) + NotANumber));
+            QCOMPARE(other->text(), before);
+        } else {
+            QCOMPARE(other->text(), otherField);
+            QCOMPARE(errorBoxes->Count(), 0);
+        }
+
+        // The window goes on converting: S, 100 °C is 0.6459 mV. (Offscreen there is no window manager to
+        // hand the activation back from a closed box.)
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        TypeOver(Edit1, QStringLiteral("100"));
+        QCOMPARE(Edit2->text(), QStringLiteral("0.6459"));
+    }
+
+private:
+    QString separator = QStringLiteral(".");
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<ErrorBoxWatcher> errorBoxes;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+};
+
+int main(int argc, char** argv) {
+    Application application(argc, argv);
+    HostileInputTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "hostile_input_test.moc"

@@ -1,0 +1,177 @@
+#pragma once
+
+// Shared by the window tests: the windows under test, controls found by object name, typing and
+// clicking as a user does, and watchers that read and close the message boxes that handlers open.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "app/desktop_services.h"
+#include "app/program.h"
+#include "windows/main_window.h"
+
+namespace tarnvell::ui::testing {
+
+// The main window alone, on the desktop program's error boundary and message boxes.
+class LoneMainWindow : private DesktopServices, public TForm1 {
+public:
+    explicit LoneMainWindow(TForm1::DecimalSeparatorSource readDecimalSeparator)
+        : TForm1(static_cast<DesktopServices&>(*this), std::move(readDecimalSeparator)) {}
+};
+
+// A shown, active main window that reads its decimal separator from `separator`.
+inline std::unique_ptr<TForm1> ShowWindow(const QString* separator) {
+    std::unique_ptr<TForm1> form = std::make_unique<LoneMainWindow>([separator] { return *separator; });
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        qFatal("the main window did not become active");
+    }
+    return form;
+}
+
+// Both windows as start-up makes them, with the main window shown and active.
+inline std::unique_ptr<Program> ShowProgram(const QString* separator) {
+    auto program = std::make_unique<Program>([separator] { return *separator; });
+    program->Form1.show();
+    if (!QTest::qWaitForWindowActive(&program->Form1)) {
+        qFatal("the main window did not become active");
+    }
+    return program;
+}
+
+template <typename Control>
+Control* Find(QWidget& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("no control named %s", name);
+    }
+    return control;
+}
+
+// Clicks into the field, puts the caret at the end, and types `text` key by key.
+inline void TypeAtEnd(QLineEdit* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, text);
+}
+
+// Clicks into the field, selects its whole text with Home and Shift+End, and types `text` over it.
+inline void TypeOver(QLineEdit* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(field, text);
+}
+
+// Picks a graduation as a user does: opens the list, moves to the item and presses Enter.
+inline void PickGraduation(QComboBox* selector, int index) {
+    selector->showPopup();
+    QAbstractItemView* list = selector->view();
+    if (!QTest::qWaitForWindowExposed(list->window())) {
+        qFatal("the graduation list did not open");
+    }
+    list->setCurrentIndex(selector->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+// Clicks a control the way the window system delivers a click: through its window, so that a window
+// blocked by a modal box does not get it. (A click sent to the widget itself would bypass modality.)
+inline void ClickThroughWindow(QWidget* control, QPoint position) {
+    QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(control->window(), position));
+}
+inline void ClickThroughWindow(QWidget* control) { ClickThroughWindow(control, control->rect().center()); }
+
+// Moves the pointer, no button pressed, to `position` in `window`, through the window system.
+inline void MoveThroughWindow(QWidget* window, QPoint position) { QTest::mouseMove(window->windowHandle(), position); }
+
+// Types `text` (ASCII) key by key into the window's focused control, through the window system.
+inline void TypeThroughWindow(QWidget* window, const char* text) {
+    for (const char* character = text; *character != 0; ++character) {
+        QTest::keyClick(window->windowHandle(), *character);
+    }
+}
+
+// Runs `action` once, from the event loop that is running, as soon as `condition` holds. For steps that
+// must happen while a handler waits in a message box's own event loop.
+inline void WhenTrue(std::function<bool()> condition, std::function<void()> action) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, condition = std::move(condition), action = std::move(action)] {
+        if (condition()) {
+            poll->stop();
+            poll->deleteLater();
+            action();
+        }
+    });
+    poll->start(5);
+}
+
+// The visible message boxes of the program, in no particular order.
+inline QList<QMessageBox*> OpenMessageBoxes() {
+    QList<QMessageBox*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+// What a message box showed, and how it stood to the other windows.
+struct MessageBoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* owner = nullptr;
+};
+
+inline MessageBoxSeen Read(const QMessageBox& box) {
+    MessageBoxSeen seen;
+    seen.title = box.windowTitle();
+    seen.text = box.text();
+    seen.icon = box.icon();
+    for (QAbstractButton* button : box.buttons()) {
+        seen.buttons << button->text();
+    }
+    seen.modality = box.windowModality();
+    seen.owner = box.parentWidget();
+    return seen;
+}
+
+// While it lives, closes every error box (an application-modal box with the stop icon) as soon as it
+// opens, with its first button, after counting it and noting what the last one showed.
+class ErrorBoxWatcher {
+public:
+    ErrorBoxWatcher() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || box->icon() != QMessageBox::Critical) {
+                return;
+            }
+            ++count_;
+            seen_ = Read(*box);
+            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        });
+        poll_.start(5);
+    }
+    const MessageBoxSeen& Seen() const { return seen_; }
+    int Count() const { return count_; }
+
+private:
+    QTimer poll_;
+    MessageBoxSeen seen_;
+    int count_ = 0;
+};
+
+}  // namespace tarnvell::ui::testing

@@ -1,0 +1,50 @@
+#include "widgets/picture.h"
+
+#include <QPainter>
+
+namespace tarnvell::ui {
+
+QRect ProportionalRect(QSize area, QSize picture) {
+    if (picture.isEmpty()) return {};
+    if (picture.width() <= area.width() && picture.height() <= area.height()) return {QPoint(0, 0), picture};
+    // 64-bit products: a picture can be tens of thousands of pixels wide.
+    const auto scale = [](int length, int numerator, int denominator) {
+        return static_cast<int>(static_cast<long long>(length) * numerator / denominator);
+    };
+    int width = area.width();
+    int height = scale(area.width(), picture.height(), picture.width());
+    if (height > area.height()) {
+        height = area.height();
+        width = scale(area.height(), picture.width(), picture.height());
+    }
+    return {0, 0, width, height};
+}
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {}
+
+void Picture::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    scaled_ = QPixmap();
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    const QRect target = ProportionalRect(size(), picture_.size());
+    if (target.isEmpty()) return;
+    if (scaled_.size() != target.size()) {
+        scaled_ = QPixmap::fromImage(picture_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    QPainter(this).drawPixmap(target.topLeft(), scaled_);
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+    clicks_.Press(*event);
+    event->accept();
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (clicks_.Release(*event, rect())) emit Clicked();
+}
+
+}  // namespace tarnvell::ui

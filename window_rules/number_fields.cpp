@@ -1,0 +1,20 @@
+#include "window_rules/number_fields.h"
+
+#include "core/conversion.h"
+
+namespace tarnvell {
+
+FieldContent OtherFieldAfterChange(NumberField changed, std::string_view text, GraduationIndex graduation,
+                                   std::string_view decimalSeparator) {
+    const ConversionOutcome outcome = changed == NumberField::Temperature
+                                          ? TemperatureToSignal(text, graduation, decimalSeparator)
+                                          : SignalToTemperature(text, graduation, decimalSeparator);
+    const FieldColour colour = outcome.Kind == OutcomeKind::OutOfRange ? FieldColour::Red : FieldColour::WindowText;
+    return {std::string(outcome.ShownText()), colour};
+}
+
+std::string_view SignalUnitCaption(GraduationIndex graduation) {
+    return GraduationAt(graduation).Kind == GraduationKind::Thermocouple ? "mV 电势" : "Ω 欧姆";
+}
+
+}  // namespace tarnvell

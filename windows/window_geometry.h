@@ -1,0 +1,111 @@
+#pragma once
+
+// Where every control of the two windows lies, in pixels: the one definition that the windows place
+// their controls by, and that the banner drawing, the tests, the real-window driver and the start-up
+// benchmark read too (the scripts through the shell file that tools/window_geometry writes from it).
+// No Qt here, so that any of them can use it.
+
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+namespace tarnvell::geometry {
+
+struct Size {
+    int Width;
+    int Height;
+};
+
+struct Rect {
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+
+    constexpr int Right() const { return Left + Width; }    // one past the last column
+    constexpr int Bottom() const { return Top + Height; }  // one past the last row
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+// A control: its designer name, the name of the control it lies in (the window's own name for the
+// window's client area), and its rectangle in that parent.
+struct Place {
+    std::string_view Name;
+    std::string_view Parent;
+    Rect Bounds;
+};
+
+inline constexpr std::string_view MainWindowName = "Form1";
+inline constexpr Size MainWindowClientSize{277, 188};
+
+// The main window, in the order in which its controls are created. The banner Image1 fills Panel3 inside
+// its two one-pixel bevels; the hot spots Image2 to Image5 come after it, so they lie above it.
+inline constexpr Place MainWindowPlaces[] = {
+    {"Panel3", "Form1", {0, 0, 277, 50}},
+    {"Image1", "Panel3", {2, 2, 273, 46}},
+    {"Image2", "Panel3", {30, 30, 103, 12}},   // over the ITS-90 caption
+    {"Image3", "Panel3", {163, 26, 103, 17}},  // over the name's lower line
+    {"Image4", "Panel3", {122, 3, 62, 19}},    // over the left half of the name's upper line
+    {"Image5", "Panel3", {202, 6, 64, 15}},    // over its right half
+    {"Panel1", "Form1", {0, 50, 277, 138}},
+    {"Panel2", "Panel1", {1, 1, 144, 136}},
+    {"Label1", "Panel2", {4, 5, 125, 13}},
+    {"Label2", "Panel2", {88, 53, 48, 12}},
+    {"Label3", "Panel2", {92, 74, 42, 12}},
+    {"SpeedButton1", "Panel2", {7, 102, 54, 25}},
+    {"SpeedButton2", "Panel2", {76, 102, 54, 25}},
+    {"ComboBox1", "Panel2", {4, 22, 110, 20}},
+    {"Edit1", "Panel2", {4, 48, 86, 20}},
+    {"Edit2", "Panel2", {4, 73, 86, 20}},
+    {"Memo1", "Panel1", {145, 1, 131, 136}},
+};
+
+// The banner picture as it is stored; the window draws it shrunk into Image1.
+inline constexpr Size BannerPictureSize{289, 49};
+
+inline constexpr std::string_view AboutWindowName = "Form2";
+inline constexpr Size AboutWindowClientSize{305, 219};
+
+// The About window, in the order in which its controls are created.
+inline constexpr Place AboutWindowPlaces[] = {
+    {"Label1", "Form2", {18, 8, 247, 13}},
+    {"Bevel1", "Form2", {18, 25, 269, 2}},
+    {"Label2", "Form2", {18, 35, 234, 13}},
+    {"Label3", "Form2", {18, 52, 255, 13}},
+    {"Label4", "Form2", {18, 70, 175, 13}},
+    {"Label5", "Form2", {18, 87, 103, 12}},
+    {"Bevel2", "Form2", {18, 105, 269, 2}},
+    {"Bevel3", "Form2", {18, 176, 269, 2}},
+    {"SpeedButton1", "Form2", {203, 183, 74, 24}},
+    {"SpeedButton4", "Form2", {116, 183, 74, 24}},
+    {"Bevel4", "Form2", {18, 211, 269, 2}},
+    {"SpeedButton2", "Form2", {29, 183, 74, 24}},
+    {"StaticText1", "Form2", {18, 112, 269, 61}},
+};
+
+// The place of the control `name`; throws std::out_of_range when the window has none of that name.
+constexpr const Place& PlaceOf(std::span<const Place> places, std::string_view name) {
+    for (const Place& place : places) {
+        if (place.Name == name) return place;
+    }
+    throw std::out_of_range("no control of that name");
+}
+
+// The rectangle of `name` in its parent.
+constexpr Rect BoundsOf(std::span<const Place> places, std::string_view name) { return PlaceOf(places, name).Bounds; }
+
+// The rectangle of `name` in the window's client area, through all the controls it lies in.
+constexpr Rect BoundsInWindow(std::span<const Place> places, std::string_view name) {
+    Rect bounds = BoundsOf(places, name);
+    for (std::string_view parent = PlaceOf(places, name).Parent;
+         parent != MainWindowName && parent != AboutWindowName; parent = PlaceOf(places, parent).Parent) {
+        const Rect outer = BoundsOf(places, parent);
+        bounds.Left += outer.Left;
+        bounds.Top += outer.Top;
+    }
+    return bounds;
+}
+
+static_assert(BoundsInWindow(MainWindowPlaces, "Edit1") == Rect{5, 99, 86, 20});
+
+}  // namespace tarnvell::geometry
