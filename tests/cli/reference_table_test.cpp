@@ -35,9 +35,23 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-TEST(ReferenceTable, ShortRangeGivesExactlyTheseLines) {
-    const TablePlan plan = PlanTable(TableOptions(K, "-1", "1", "0.5"), ".");
-    EXPECT_EQ(TableText(plan, ".", std::nullopt), "-1\t-0.03932\n-0.5\t-0.01966\n0\t0\n0.5\t0.01979\n1\t0.03958\n");
+// The printed lines of a short range are the golden case table_short_range; here the plan behind them:
+// bounds and step in units of 0.0001 °C, and the graduation's whole range in 1 °C steps by default.
+TEST(ReferenceTable, PlanCountsInTenThousandthsOfADegree) {
+    const TablePlan shortRange = PlanTable(TableOptions(K, "-1", "1", "0.5"), ".");
+    EXPECT_EQ(shortRange.First, -10000);
+    EXPECT_EQ(shortRange.Last, 10000);
+    EXPECT_EQ(shortRange.Step, 5000);
+    EXPECT_EQ(shortRange.LineCount(), 5);
+    const TablePlan fourDecimals = PlanTable(TableOptions(PT100, "-0.0001", "99.9999", "0.1"), ".");
+    EXPECT_EQ(fourDecimals.First, -1);
+    EXPECT_EQ(fourDecimals.Last, 999999);
+    EXPECT_EQ(fourDecimals.LineCount(), 1001);  // -0.0001, 99.9999, …, 999.9999: the last step inside
+    const TablePlan wholeRange = PlanTable(TableOptions(K), ".");
+    EXPECT_EQ(wholeRange.First, -270 * UnitsPerDegree);
+    EXPECT_EQ(wholeRange.Last, 1370 * UnitsPerDegree);
+    EXPECT_EQ(wholeRange.Step, UnitsPerDegree);
+    EXPECT_FALSE(wholeRange.Csv);
 }
 
 TEST(ReferenceTable, StepThatDoesNotDivideTheRangeStopsAtTheLastStepInside) {

@@ -6,7 +6,8 @@
 #   installed_package.sh BUILD_DIR CPACK
 # Exit status 77 (skipped) when not run as root, when apt-get or the X tools are missing, when a
 # tarnvell package is installed already (a developer's own copy is left alone), or when apt cannot
-# fetch the dependencies.
+# fetch the dependencies even after updating its package lists. (Under CI the test command fails on a
+# skipped test: scripts/install-deps test provides the tools, the package lists and the locale.)
 set -euo pipefail
 
 build=$1
@@ -61,9 +62,14 @@ chmod 644 "$deb"
 echo "built $(basename "$deb")"
 
 # Fetching first tells "apt cannot get the dependencies here" (skip) from "the package does not
-# install" (fail).
-"${apt[@]}" install --download-only "$deb" >"$work/fetch.log" 2>&1 \
-  || { cat "$work/fetch.log"; skip "apt could not fetch the package's dependencies"; }
+# install" (fail). Package lists that have gone stale name versions the mirror no longer has: they are
+# fetched afresh once before giving up.
+if ! "${apt[@]}" install --download-only "$deb" >"$work/fetch.log" 2>&1; then
+  echo "apt could not fetch the dependencies; updating its package lists and trying again"
+  "${apt[@]}" update >>"$work/fetch.log" 2>&1 || true
+  "${apt[@]}" install --download-only "$deb" >>"$work/fetch.log" 2>&1 \
+    || { cat "$work/fetch.log"; skip "apt could not fetch the package's dependencies"; }
+fi
 before=$(installed_packages)
 purge=(tarnvell)
 if ! "${apt[@]}" install "$deb" >"$work/install.log" 2>&1; then

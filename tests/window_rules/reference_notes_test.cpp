@@ -1,10 +1,13 @@
-// The three reference notes as data: titles, line structure, and the marks that an editor or a careless
-// copy would turn into their ASCII look-alikes.
+// The three reference notes, compared character for character with copies written down from the notes
+// as they are to read: the titles, every line, the CR LF between lines, the leading spaces, and the
+// marks that look like ASCII but are not (em dash U+2014, curved quotes U+201C/U+201D, full-width full
+// stop U+FF0E), written here as escapes so that they cannot be mistaken for their look-alikes.
 
 #include "window_rules/reference_notes.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,91 +15,72 @@
 namespace tarnvell {
 namespace {
 
-constexpr std::string_view CrLf = "\r\n";
-constexpr std::string_view EmDash = "\u2014";
-constexpr std::string_view FullWidthFullStop = "\uff0e";
-constexpr std::string_view LeftQuote = "\u201c";
-constexpr std::string_view RightQuote = "\u201d";
+struct NoteCase {
+    const char* Name;
+    const ReferenceNote* Note;
+    std::string_view Title;
+    std::vector<std::string_view> Lines;
+    // Whether the last line too is followed by CR LF.
+    bool EndsWithBreak;
+};
 
-// The lines of a text joined by CR LF; a text that ends with CR LF gives an empty last line.
-std::vector<std::string> LinesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(CrLf, start);
-        lines.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return lines;
-        }
-        start = end + CrLf.size();
-    }
-}
-
-std::size_t Count(std::string_view text, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) {
-        ++count;
-    }
-    return count;
-}
-
-std::size_t LeadingSpaces(std::string_view line) { return line.find_first_not_of(' '); }
-
-// Every line break is CR LF: no lone CR, no lone LF.
-void ExpectOnlyCrLfBreaks(std::string_view text) {
-    EXPECT_EQ(Count(text, "\r"), Count(text, CrLf));
-    EXPECT_EQ(Count(text, "\n"), Count(text, CrLf));
-}
-
-TEST(ReferenceNotes, Its90NoteHasFiveIndentedLinesAndTheMarksAsWritten) {
-    EXPECT_EQ(Its90Note.Title, "ITS\u201490");
-    ExpectOnlyCrLfBreaks(Its90Note.Text);
-    const std::vector<std::string> lines = LinesOf(Its90Note.Text);
-    ASSERT_EQ(lines.size(), 5u);  // no break after the last line
-    const std::size_t indent[] = {4, 4, 5, 5, 5};
+std::string JoinedByCrLf(const std::vector<std::string_view>& lines, bool endsWithBreak) {
+    std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(LeadingSpaces(lines[i]), indent[i]) << "line " << i + 1;
+        text += lines[i];
+        if (i + 1 < lines.size() || endsWithBreak) {
+            text += "\r\n";
+        }
     }
-    EXPECT_TRUE(lines[0].starts_with("    任何物体的物理化学特性都与温度密切相关，无沦科学研究"));
-    EXPECT_TRUE(lines[1].ends_with("每次国际计量大会对温标的讨论提出的是二方团的问题："));
-    EXPECT_EQ(lines[2], "     (1)重新定义简定(基淮)温度点。");
-    EXPECT_EQ(lines[3], "     (2)确定不同温度段的基难温度门。");
-    EXPECT_EQ(lines[4], "     (3)提出基准温度计的信号与温度的内插公式。");
-    EXPECT_EQ(Count(lines[1], EmDash), 2u);
-    EXPECT_NE(lines[1].find("IPTSS\u201427"), std::string::npos);
-    EXPECT_NE(lines[1].find("(简称ITS\u201490)"), std::string::npos);
-    EXPECT_NE(lines[1].find("IPTS-48、IPTS-68"), std::string::npos);
-    EXPECT_EQ(Count(lines[1], LeftQuote), 3u);
-    EXPECT_EQ(Count(lines[1], RightQuote), 3u);
-    EXPECT_EQ(Count(lines[1], "\""), 0u);
+    return text;
 }
 
-TEST(ReferenceNotes, ThermocoupleLawsNoteHasSixLinesEachEndingWithABreak) {
-    EXPECT_EQ(ThermocoupleLawsNote.Title, "热电偶基本定律");
-    ExpectOnlyCrLfBreaks(ThermocoupleLawsNote.Text);
-    const std::vector<std::string> lines = LinesOf(ThermocoupleLawsNote.Text);
-    ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[6], "");  // the text ends with CR LF
-    EXPECT_EQ(lines[0], "一、均质导体定律");
-    EXPECT_EQ(lines[2], "二、中间导体定律");
-    EXPECT_EQ(lines[4], "三、参考电核定律");
-    for (const std::size_t i : {1, 3, 5}) {
-        EXPECT_EQ(LeadingSpaces(lines[i]), 2u) << "line " << i + 1;
-    }
-    EXPECT_NE(lines[3].find("两端兵具备相同的温度\uff0e就不会影响"), std::string::npos);
-    EXPECT_TRUE(lines[5].ends_with("热电动势相减而成."));
-    EXPECT_EQ(Count(ThermocoupleLawsNote.Text, FullWidthFullStop), 1u);
+const NoteCase NoteCases[] = {
+    {"Its90",
+     &Its90Note,
+     "ITS\u201490",
+     {
+         "    任何物体的物理化学特性都与温度密切相关，无沦科学研究，生产和生活中都离不开对温度的测量。温度是表征物体冷热程度的物理量。从微观上讲，物体温度的高低标志着组成物体的大量分子无规则运动的剧烈程度，即对其分子平均功能大小的一种量度。",
+         "    测量物体的温度数值的表征是通过\u201c温标\u201d来实现的。所谓\u201c温标\u201d即衡量物体温度高低的标尺。只有建立精确的温标，才能准确地测取温度。协议性国际实用温标自1927年起开始建立，称为IPTSS\u201427。之后随着科学技术的发展，不断改进温标，建立了IPTS-48、IPTS-68，至今国际上止式采用\u201c1990年国际温标\u201d(简称ITS\u201490)。每次国际计量大会对温标的讨论提出的是二方团的问题：",
+         "     (1)重新定义简定(基淮)温度点。",
+         "     (2)确定不同温度段的基难温度门。",
+         "     (3)提出基准温度计的信号与温度的内插公式。",
+     },
+     false},
+    {"ThermocoupleLaws",
+     &ThermocoupleLawsNote,
+     "热电偶基本定律",
+     {
+         "一、均质导体定律",
+         "  均质导体是指材料内部电严密度处处相等的导体：均质导体定律是：当单根均质材料做成闭合回路时，无论导体上温度如何分布以及导体的粗细或长短怎样。闭合问路的热电动势总是为零。",
+         "二、中间导体定律",
+         "  在热电偶问路中接入第三、第四种均质材料导体，其回路如图2-4所示，只要中间接入的导体两端兵具备相同的温度\uff0e就不会影响热电偶的热电动势，此即中间导体定律。",
+         "三、参考电核定律",
+         "  如要求任意热电极A、B的热电动势，可利用A、C热电极的热电动势和B、C热电极的热电动势相减而成.",
+     },
+     true},
+    {"ResistanceThermometer",
+     &ResistanceThermometerNote,
+     "热电阻测温原理与特点",
+     {
+         "热电阻是根据金属导体或半导体的电阻随温度变化而改变的性质工作的。用热电偶测量500℃以下温度时\uff0e热电动势小，测量精度低，于是可采用热电阻温度计测量。热电阻测温值可达-200之低；铟电阻温度计可测到3\uff0e4K的低温。电阻温度计有许多优点：测温精度高，不需要冷端湿度补偿\uff0e电阻信号便于远传。其缺点是：不能测量太高温度，感温部分体积大，热惯性大；不能测取某一点的温度\uff0e只能测量一个区域的平均温度；在心用时需要外供电源；连接导线电阻易受环境温度影响加产生测量误差。",
+     },
+     false},
+};
+
+// The test log names a case by its name, not by the bytes of its row.
+void PrintTo(const NoteCase& row, std::ostream* out) { *out << row.Name; }
+
+class ReferenceNoteText : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(ReferenceNoteText, TitleAndTextAreExactlyAsWritten) {
+    const NoteCase& expected = GetParam();
+    EXPECT_EQ(expected.Note->Title, expected.Title);
+    EXPECT_EQ(expected.Note->Text, JoinedByCrLf(expected.Lines, expected.EndsWithBreak));
 }
 
-TEST(ReferenceNotes, ResistanceThermometerNoteIsOneLine) {
-    EXPECT_EQ(ResistanceThermometerNote.Title, "热电阻测温原理与特点");
-    const std::string_view text = ResistanceThermometerNote.Text;
-    EXPECT_EQ(text.find_first_of("\r\n"), std::string_view::npos);
-    EXPECT_TRUE(text.starts_with("热电阻是根据金属导体或半导体的电阻随温度变化而改变的性质工作的。"));
-    EXPECT_TRUE(text.ends_with("连接导线电阻易受环境温度影响加产生测量误差。"));
-    EXPECT_NE(text.find("可测到3\uff0e4K的低温"), std::string_view::npos);
-    EXPECT_EQ(Count(text, FullWidthFullStop), 4u);
-    EXPECT_NE(text.find("500℃以下"), std::string_view::npos);
-}
+INSTANTIATE_TEST_SUITE_P(ReferenceNotes, ReferenceNoteText, ::testing::ValuesIn(NoteCases),
+                         [](const ::testing::TestParamInfo<NoteCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace tarnvell

@@ -3,7 +3,6 @@
 
 #include <QDesktopServices>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QUrlQuery>
 
@@ -48,26 +47,14 @@ Look LookOf(const QLabel* label) {
 
 Q_DECLARE_METATYPE(Look)
 
-class AboutWindowTest : public QObject {
+// No test here expects an error box; one that opens is closed and fails the test.
+class AboutWindowTest : public WindowTest {
     Q_OBJECT
 
+    void BeforeEachTest() override { Form2 = &WindowTest::Form2(); }
+    void AfterEachTest() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+
 private slots:
-    void init() {
-        program = ShowProgram(&separator);
-        Form2 = &program->Form2;
-        errorBoxes = std::make_unique<ErrorBoxWatcher>();
-    }
-    // No test here expects an error box; one that opens is closed and fails the test.
-    void cleanup() {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-        const int errors = errorBoxes->Count();
-        errorBoxes.reset();
-        for (QMessageBox* box : OpenMessageBoxes()) {
-            box->done(QMessageBox::Ok);
-        }
-        program.reset();
-        QCOMPARE(errors, 0);
-    }
 
     void startsHiddenAsAFixedSizeTopmostWindow() {
         QVERIFY(!Form2->isVisible());
@@ -160,17 +147,17 @@ private slots:
     }
     void shownOrBroughtToTheFront() {
         QFETCH(QString, opener);
-        QWidget* control = Find<QWidget>(program->Form1, opener.toLatin1().constData());
+        QWidget* control = Find<QWidget>(Form1(), opener.toLatin1().constData());
         ClickThroughWindow(control);
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         const QPoint offCentre = Form2->frameGeometry().center() - Form2->screen()->geometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 1, "the About window is not centred on the desktop");
 
-        program->Form1.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&program->Form1));
+        Form1().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form1()));
         ClickThroughWindow(control);
         QVERIFY(QTest::qWaitForWindowActive(Form2));
-        QVERIFY(program->Form1.isVisible());
+        QVERIFY(Form1().isVisible());
         int aboutWindows = 0;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             aboutWindows += window->objectName() == QStringLiteral("Form2");
@@ -189,7 +176,7 @@ private slots:
     void hiddenAndShownAgainAsItWas() {
         QFETCH(bool, byCloseRequest);
         QPointer<TForm2> shown = Form2;
-        ClickThroughWindow(program->Form1.SpeedButton1);
+        ClickThroughWindow(Form1().SpeedButton1);
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         Form2->move(40, 30);
         const QPoint placed = Form2->pos();
@@ -202,9 +189,9 @@ private slots:
             ClickThroughWindow(Form2->SpeedButton1);
         }
         QVERIFY(!Form2->isVisible());
-        QVERIFY(program->Form1.isVisible());
+        QVERIFY(Form1().isVisible());
 
-        ClickThroughWindow(program->Form1.SpeedButton1);
+        ClickThroughWindow(Form1().SpeedButton1);
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         QCOMPARE(shown.data(), Form2);
         QCOMPARE(Form2->pos(), placed);
@@ -255,7 +242,7 @@ private slots:
                 QCOMPARE(Form2->childAt(10, 177), nullptr);
                 MoveThroughWindow(Form2, {10, 177});
             } else if (place == "Form1") {
-                MoveThroughWindow(&program->Form1, {150, 120});
+                MoveThroughWindow(&Form1(), {150, 120});
             } else {
                 QWidget* control = Find<QWidget>(*Form2, place.toLatin1().constData());
                 MoveThroughWindow(Form2, control->geometry().center());
@@ -337,9 +324,9 @@ private slots:
                      seen = Read(*box);
                      ClickThroughWindow(Form2->SpeedButton1);  // "确定" of the About window: blocked
                      aboutStillShownUnderBox = Form2->isVisible();
-                     ClickThroughWindow(program->Form1.Edit1);
-                     TypeThroughWindow(&program->Form1, "100");
-                     typedUnderBox = program->Form1.Edit1->text();
+                     ClickThroughWindow(Form1().Edit1);
+                     TypeThroughWindow(&Form1(), "100");
+                     typedUnderBox = Form1().Edit1->text();
                      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                  });
         ClickThroughWindow(Form2->SpeedButton2);
@@ -355,21 +342,8 @@ private slots:
         QVERIFY(OpenMessageBoxes().isEmpty());
     }
 
-    void introductionHasThreeParagraphsAndNamesTheAddress() {
-        const QString text = QString::fromUtf8(tarnvell::IntroductionMessage(tarnvell::SupportAddress));
-        const QStringList paragraphs = text.split(QStringLiteral("\r\n"));
-        QCOMPARE(paragraphs.size(), 3);
-        QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
-        QVERIFY(paragraphs[1].endsWith(Address));
-        QVERIFY(paragraphs[2].startsWith(QString(40, u' ')));
-        QVERIFY(paragraphs[2].contains(QRegularExpression(QStringLiteral("\\d{4}年\\d{1,2}月\\d{1,2}日$"))));
-    }
-
 private:
-    QString separator = QStringLiteral(".");
-    std::unique_ptr<Program> program;
     TForm2* Form2 = nullptr;
-    std::unique_ptr<ErrorBoxWatcher> errorBoxes;
     MailProgram mail;
 };
 

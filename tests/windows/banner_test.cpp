@@ -27,30 +27,16 @@ void TypeTemperature(TForm1& form, const char* text) {
 
 }  // namespace
 
-class BannerTest : public QObject {
+class BannerTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        program = ShowProgram(&separator);
-        errorBoxes = std::make_unique<ErrorBoxWatcher>();
-    }
-    void cleanup() {
-        const int errors = errorBoxes->Count();
-        errorBoxes.reset();
-        // A test that failed half-way may leave its boxes open; they go with the test.
-        for (QMessageBox* box : OpenMessageBoxes()) {
-            box->done(QMessageBox::Ok);
-        }
-        program.reset();
-        QCOMPARE(errors, 0);
-    }
 
     void embeddedPictureIs289By49InFullColour() {
         const QImage picture(QStringLiteral(":/banner.jpg"));
         QCOMPARE(picture.size(), QSize(289, 49));
         QVERIFY(!picture.isGrayscale());
-        QCOMPARE(program->Form1.Image1->Image().size(), QSize(289, 49));
+        QCOMPARE(Form1().Image1->Image().size(), QSize(289, 49));
     }
 
     void proportionalPlacement_data() {
@@ -78,7 +64,7 @@ private slots:
     }
 
     void bannerFillsPanel3InsideItsBevels() {
-        Picture* Image1 = Find<Picture>(program->Form1, "Image1");
+        Picture* Image1 = Find<Picture>(Form1(), "Image1");
         QCOMPARE(Image1->parentWidget()->objectName(), QStringLiteral("Panel3"));
         QCOMPARE(Image1->geometry(), QRect(2, 2, 273, 46));
         QCOMPARE(Image1->cursor().shape(), Qt::ArrowCursor);
@@ -114,13 +100,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QRect, partInPicture);
-        auto* hotSpot = Find<Picture>(program->Form1, name.toLatin1().constData());
+        auto* hotSpot = Find<Picture>(Form1(), name.toLatin1().constData());
         QCOMPARE(hotSpot->parentWidget()->objectName(), QStringLiteral("Panel3"));
         QCOMPARE(hotSpot->geometry(), geometry);
         QCOMPARE(hotSpot->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(hotSpot->Image().isNull());
         // Above the banner: the panel finds the hot spot at its centre, not the banner beneath.
-        QCOMPARE(program->Form1.Panel3->childAt(geometry.center()), hotSpot);
+        QCOMPARE(Form1().Panel3->childAt(geometry.center()), hotSpot);
 
         // The picture pixels under the hot spot: the banner is drawn at (2, 2), 289 × 49 shrunk to 273 × 46,
         // so panel column x shows picture columns (x - 2) · 289/273 up to (x - 1) · 289/273.
@@ -135,19 +121,18 @@ private slots:
     }
 
     void hotSpotsDoNotOverlapAndDrawNothing() {
-        const QList<Picture*> hotSpots = {program->Form1.Image2, program->Form1.Image3, program->Form1.Image4,
-                                          program->Form1.Image5};
+        const QList<Picture*> hotSpots = {Form1().Image2, Form1().Image3, Form1().Image4, Form1().Image5};
         for (qsizetype i = 0; i < hotSpots.size(); ++i) {
             for (qsizetype j = i + 1; j < hotSpots.size(); ++j) {
                 QVERIFY2(!hotSpots[i]->geometry().intersects(hotSpots[j]->geometry()),
                          qPrintable(hotSpots[i]->objectName() + " overlaps " + hotSpots[j]->objectName()));
             }
         }
-        const QImage withHotSpots = program->Form1.Panel3->grab().toImage();
+        const QImage withHotSpots = Form1().Panel3->grab().toImage();
         for (Picture* hotSpot : hotSpots) {
             hotSpot->hide();
         }
-        QCOMPARE(program->Form1.Panel3->grab().toImage(), withHotSpots);
+        QCOMPARE(Form1().Panel3->grab().toImage(), withHotSpots);
     }
 
     void clickOnTheBannerOutsideTheHotSpotsDoesNothing_data() {
@@ -160,12 +145,12 @@ private slots:
     }
     void clickOnTheBannerOutsideTheHotSpotsDoesNothing() {
         QFETCH(QPoint, inPanel3);
-        BevelPanel* Panel3 = program->Form1.Panel3;
-        QCOMPARE(Panel3->childAt(inPanel3), program->Form1.Image1);
+        BevelPanel* Panel3 = Form1().Panel3;
+        QCOMPARE(Panel3->childAt(inPanel3), Form1().Image1);
         ClickThroughWindow(Panel3, inPanel3);
         QTest::qWait(20);
         QVERIFY(OpenMessageBoxes().isEmpty());
-        QVERIFY(!program->Form2.isVisible());
+        QVERIFY(!Form2().isVisible());
     }
 
     // Which note each hot spot opens, and whether the main window can convert while it is open: the
@@ -187,7 +172,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, text);
         QFETCH(bool, applicationModal);
-        TForm1& Form1 = program->Form1;
+        TForm1& Form1 = WindowTest::Form1();
         MessageBoxSeen seen;
         QString convertedWhileOpen;
         bool handlerReturned = false;
@@ -225,7 +210,7 @@ private slots:
     // Each click opens one more box with the same note, and each handler returns when its own box is
     // closed: here the second box is closed first, while the first stays open.
     void twoClicksOnImage4GiveTwoBoxesEachWaitingForItsOwn() {
-        Picture* Image4 = program->Form1.Image4;
+        Picture* Image4 = Form1().Image4;
         QPointer<QMessageBox> first;
         QPointer<QMessageBox> second;
         QString firstText;
@@ -263,27 +248,40 @@ private slots:
         QCOMPARE(secondText, firstText);
     }
 
-    // While an ownerless note is open the main window goes on: a graduation can be picked and the About
-    // window opened from it.
-    void mainWindowStaysFullyUsableUnderAnOwnerlessNote() {
-        TForm1& Form1 = program->Form1;
-        bool aboutShown = false;
+    // While an ownerless note is open the main window goes on: a graduation can be picked from the
+    // keyboard and the About window opened from it. The ITS-90 note blocks both.
+    void mainWindowUnderANote_data() {
+        QTest::addColumn<QString>("hotSpot");
+        QTest::addColumn<bool>("usable");
+        QTest::addRow("Image5: resistance-thermometer note, ownerless") << "Image5" << true;
+        QTest::addRow("Image4: thermocouple-laws note, ownerless") << "Image4" << true;
+        QTest::addRow("Image2: ITS-90 note, application-modal") << "Image2" << false;
+    }
+    void mainWindowUnderANote() {
+        QFETCH(QString, hotSpot);
+        QFETCH(bool, usable);
+        TForm1& form = Form1();
+        int pickedUnderBox = -1;
+        bool aboutShownUnderBox = false;
         WhenTrue([] { return OpenMessageBoxes().size() == 1; },
                  [&] {
-                     Form1.activateWindow();
-                     ClickThroughWindow(Form1.SpeedButton1);  // "关于"
-                     aboutShown = program->Form2.isVisible();
+                     form.activateWindow();
+                     static_cast<void>(QTest::qWaitForWindowActive(&form, 200));  // in vain while blocked
+                     ClickThroughWindow(form.Edit1);
+                     // From Edit1 back to the selector, and one item down.
+                     QTest::keyClick(form.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+                     QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+                     pickedUnderBox = form.ComboBox1->currentIndex();
+                     ClickThroughWindow(form.SpeedButton1);  // "关于"
+                     aboutShownUnderBox = Form2().isVisible();
                      QTest::mouseClick(OpenMessageBoxes().front()->button(QMessageBox::Ok), Qt::LeftButton);
                  });
-        ClickThroughWindow(Form1.Image5);
-        QVERIFY(aboutShown);
-        QVERIFY(Form1.isEnabled());
+        ClickThroughWindow(Find<Picture>(form, hotSpot.toLatin1().constData()));
+        QVERIFY(OpenMessageBoxes().isEmpty());
+        QCOMPARE(pickedUnderBox, usable ? 1 : 0);
+        QCOMPARE(Memo1->toPlainText().startsWith(QStringLiteral("R 型热电偶：")), usable);
+        QCOMPARE(aboutShownUnderBox, usable);
     }
-
-private:
-    QString separator = QStringLiteral(".");
-    std::unique_ptr<Program> program;
-    std::unique_ptr<ErrorBoxWatcher> errorBoxes;
 };
 
 int main(int argc, char** argv) {

@@ -31,20 +31,10 @@ const QString NotANumber = QStringLiteral("' is not a valid floating point value
 
 }  // namespace
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        form = ShowWindow(&separator);
-        Edit1 = Find<QLineEdit>(*form, "Edit1");
-        Edit2 = Find<QLineEdit>(*form, "Edit2");
-        errorBoxes = std::make_unique<ErrorBoxWatcher>();
-    }
-    void cleanup() {
-        errorBoxes.reset();
-        form.reset();
-    }
 
     void pasted_data() {
         QTest::addColumn<QByteArray>("clipboard");
@@ -91,32 +81,26 @@ private slots:
         PasteOver(field);
         QCOMPARE(field->text(), fieldHolds);
         if (otherField.isEmpty()) {
-            QTRY_COMPARE(errorBoxes->Count(), 1);
+            ExpectedErrorBoxes = 1;
+            QTRY_COMPARE(ErrorBoxes().Count(), 1);
             // The box names the text, cut down to its ends when it is long, so it opens at once.
-            const QString shown = errorBoxes->Seen().text;
+            const QString shown = ErrorBoxes().Seen().text;
             QVERIFY2(shown.size() <= 310, qPrintable(QString::number(shown.size())));
             QVERIFY(shown.startsWith(u'\'' + fieldHolds.left(20)));
             QVERIFY(shown.endsWith(fieldHolds.right(3) + NotANumber));
             QCOMPARE(other->text(), before);
         } else {
             QCOMPARE(other->text(), otherField);
-            QCOMPARE(errorBoxes->Count(), 0);
+            QCOMPARE(ErrorBoxes().Count(), 0);
         }
 
         // The window goes on converting: S, 100 °C is 0.6459 mV. (Offscreen there is no window manager to
         // hand the activation back from a closed box.)
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        Form1().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form1()));
         TypeOver(Edit1, QStringLiteral("100"));
         QCOMPARE(Edit2->text(), QStringLiteral("0.6459"));
     }
-
-private:
-    QString separator = QStringLiteral(".");
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<ErrorBoxWatcher> errorBoxes;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
 };
 
 int main(int argc, char** argv) {

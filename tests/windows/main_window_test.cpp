@@ -34,29 +34,13 @@ bool IsWindowTextColour(const QWidget* field) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        separator = QStringLiteral(".");
-        form = ShowWindow(&separator);
-        FindControls();
-        errorBoxes = std::make_unique<ErrorBoxWatcher>();
-        expectedErrorBoxes = 0;
-    }
-    // A box that no test expected is closed by the watcher and fails the test here, instead of
-    // blocking the run.
-    void cleanup() {
-        const int shown = errorBoxes->Count();
-        errorBoxes.reset();
-        form.reset();
-        QCOMPARE(shown, expectedErrorBoxes);
-    }
-
     void startsWithSDescribedAndEmptyFields() {
-        QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Tarnvell V1.0"));
+        QCOMPARE(Form1().objectName(), QStringLiteral("Form1"));
+        QCOMPARE(Form1().windowTitle(), QStringLiteral("Tarnvell V1.0"));
         QCOMPARE(ComboBox1->currentIndex(), 0);
         QCOMPARE(ComboBox1->currentText(), QStringLiteral("S 型热电偶"));
         QCOMPARE(Memo1->toPlainText(), MemoTextFor(0, QStringLiteral("S 型热电偶")));
@@ -82,17 +66,17 @@ private slots:
     }
 
     void windowIsFixedSizeCentredAndHasNoMinimiseOrMaximise() {
-        QCOMPARE(form->size(), QSize(277, 188));
-        QCOMPARE(form->minimumSize(), QSize(277, 188));
-        QCOMPARE(form->maximumSize(), QSize(277, 188));
-        const Qt::WindowFlags flags = form->windowFlags();
+        QCOMPARE(Form1().size(), QSize(277, 188));
+        QCOMPARE(Form1().minimumSize(), QSize(277, 188));
+        QCOMPARE(Form1().maximumSize(), QSize(277, 188));
+        const Qt::WindowFlags flags = Form1().windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        const QPoint offCentre = form->frameGeometry().center() - form->screen()->geometry().center();
+        const QPoint offCentre = Form1().frameGeometry().center() - Form1().screen()->geometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 1, "the window is not centred on the desktop");
-        QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+        QVERIFY(!Form1().windowIcon().pixmap(32, 32).isNull());
     }
 
     void controlsStandWhereTheLayoutPutsThem_data() {
@@ -144,7 +128,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         QFETCH(QString, hint);
-        auto* control = Find<QWidget>(*form, name.toLatin1().constData());
+        auto* control = Find<QWidget>(Form1(), name.toLatin1().constData());
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(control->toolTip(), hint);
@@ -169,7 +153,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), expected);
         }
         for (const char* name : {"Panel1", "Panel2", "Panel3", "SpeedButton1", "SpeedButton2"}) {
-            QCOMPARE(Find<QWidget>(*form, name)->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(Find<QWidget>(Form1(), name)->focusPolicy(), Qt::NoFocus);
         }
     }
 
@@ -245,33 +229,34 @@ private slots:
     }
 
     void pickingAGraduationDescribesItAndMovesIntoTheMemoAtItsTop_data() {
+        QTest::addColumn<int>("pickedBefore");  // -1: none, S as at start-up
         QTest::addColumn<int>("graduation");
         QTest::addColumn<QString>("unit");
-        QTest::addRow("B, the longest description") << 2 << "mV 电势";
-        QTest::addRow("PT100") << 8 << "Ω 欧姆";
-        QTest::addRow("BA3, the last item") << 16 << "Ω 欧姆";
+        QTest::addRow("B, the longest description") << -1 << 2 << "mV 电势";
+        QTest::addRow("PT100") << -1 << 8 << "Ω 欧姆";
+        QTest::addRow("BA3, the last item") << -1 << 16 << "Ω 欧姆";
+        QTest::addRow("T after CU50: millivolts again") << 10 << 7 << "mV 电势";
+        QTest::addRow("S after PT10: back to the first item") << 9 << 0 << "mV 电势";
     }
     void pickingAGraduationDescribesItAndMovesIntoTheMemoAtItsTop() {
+        QFETCH(int, pickedBefore);
         QFETCH(int, graduation);
         QFETCH(QString, unit);
+        if (pickedBefore >= 0) {
+            PickGraduation(ComboBox1, pickedBefore);
+        }
         // Leave the memo scrolled to its end with the caret there, so the change has something to undo.
         Memo1->moveCursor(QTextCursor::End);
         Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
         QVERIFY(Memo1->verticalScrollBar()->value() > 0);
 
         PickGraduation(ComboBox1, graduation);
+        QCOMPARE(ComboBox1->currentIndex(), graduation);
         QCOMPARE(Memo1->toPlainText(), MemoTextFor(graduation, ComboBox1->itemText(graduation)));
         QCOMPARE(Label3->text(), unit);
         QCOMPARE(QApplication::focusWidget(), Memo1);
         QCOMPARE(Memo1->textCursor().position(), 0);
         QCOMPARE(Memo1->verticalScrollBar()->value(), Memo1->verticalScrollBar()->minimum());
-    }
-
-    void thermocoupleAfterResistanceThermometerShowsMillivoltsAgain() {
-        PickGraduation(ComboBox1, 10);  // CU50
-        QCOMPARE(Label3->text(), QStringLiteral("Ω 欧姆"));
-        PickGraduation(ComboBox1, 7);  // T
-        QCOMPARE(Label3->text(), QStringLiteral("mV 电势"));
     }
 
     // After a change by keyboard the next key goes to the memo, not to the selector.
@@ -326,114 +311,109 @@ private slots:
         QVERIFY(IsWindowTextColour(Edit2));
     }
 
-    // A digit typed after the red out-of-range text makes a text that is no number.
+    // Texts that the key filter lets through but that are no number: a digit typed after the red
+    // out-of-range text, and a digit typed in front of a sign. The error box names the whole text, the
+    // field typed into keeps it, the other field keeps what it showed, both in the window-text colour,
+    // and the window goes on converting.
+    void textThatIsNoNumberShowsTheErrorBoxAndTheOtherFieldKeepsItsText_data() {
+        QTest::addColumn<QString>("temperatureFirst");  // typed into Edit1 first
+        QTest::addColumn<QString>("field");             // then a digit typed into this field
+        QTest::addColumn<bool>("atStart");              // at the start of its text, else at its end
+        QTest::addColumn<QString>("edit1");
+        QTest::addColumn<QString>("edit2");
+        QTest::addRow("digit after the red out-of-range text") << "2000"
+                                                               << "Edit2" << false << "2000"
+                                                               << "温度超出范围5";
+        QTest::addRow("digit in front of the sign") << "-5"
+                                                    << "Edit1" << true << "3-5"
+                                                    << "-0.0267";
+    }
     void textThatIsNoNumberShowsTheErrorBoxAndTheOtherFieldKeepsItsText() {
-        TypeAtEnd(Edit1, QStringLiteral("2000"));
-        QVERIFY(IsRed(Edit2));
-        expectedErrorBoxes = 1;
-        TypeAtEnd(Edit2, QStringLiteral("5"));
-        QTRY_COMPARE(errorBoxes->Count(), 1);
-        const MessageBoxSeen& box = errorBoxes->Seen();
+        QFETCH(QString, temperatureFirst);
+        QFETCH(QString, field);
+        QFETCH(bool, atStart);
+        QFETCH(QString, edit1);
+        QFETCH(QString, edit2);
+        TypeAtEnd(Edit1, temperatureFirst);
+        QLineEdit* typedInto = field == "Edit1" ? Edit1 : Edit2;
+        const QString typed = atStart ? edit1 : edit2;
+
+        ExpectedErrorBoxes = 1;
+        QTest::mouseClick(typedInto, Qt::LeftButton);
+        QTest::keyClick(typedInto, atStart ? Qt::Key_Home : Qt::Key_End);
+        QTest::keyClick(typedInto, atStart ? '3' : '5');
+        QTRY_COMPARE(ErrorBoxes().Count(), 1);
+        const MessageBoxSeen& box = ErrorBoxes().Seen();
         QCOMPARE(box.title, QStringLiteral("Tarnvell"));
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.text, QStringLiteral("'温度超出范围5' is not a valid floating point value."));
+        QCOMPARE(box.text, "'" + typed + "' is not a valid floating point value.");
         QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
-        QCOMPARE(Edit1->text(), QStringLiteral("2000"));
-        QCOMPARE(Edit2->text(), QStringLiteral("温度超出范围5"));
-        QVERIFY(IsWindowTextColour(Edit2));
+        QCOMPARE(Edit1->text(), edit1);
+        QCOMPARE(Edit2->text(), edit2);
         QVERIFY(IsWindowTextColour(Edit1));
+        QVERIFY(IsWindowTextColour(Edit2));
 
         // The program goes on: the next text converts. (Offscreen there is no window manager to hand
         // the activation back from the closed box.)
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        Form1().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form1()));
         TypeOver(Edit2, QStringLiteral("1"));
         QCOMPARE(Edit1->text(), QStringLiteral("146.2972"));
     }
 
-    // The filter admits a digit in front of a sign; the conversion refuses the text.
-    void digitInFrontOfTheSignShowsTheErrorBox() {
-        TypeAtEnd(Edit1, QStringLiteral("-5"));
-        QCOMPARE(Edit2->text(), QStringLiteral("-0.0267"));
-        expectedErrorBoxes = 1;
-        QTest::keyClick(Edit1, Qt::Key_Home);
-        QTest::keyClick(Edit1, '3');
-        QTRY_COMPARE(errorBoxes->Count(), 1);
-        QCOMPARE(errorBoxes->Seen().text, QStringLiteral("'3-5' is not a valid floating point value."));
-        QCOMPARE(Edit1->text(), QStringLiteral("3-5"));
-        QCOMPARE(Edit2->text(), QStringLiteral("-0.0267"));
+    // The separator is the one of the settings: the window reads it when it is made and again when the
+    // settings change; the program's own window reads the system locale ("." under C, "," where the
+    // test runs under a German locale: its CTest entry says which it expects). With it numbers are
+    // typed and read, results are written, and where it is a comma a typed full stop is refused.
+    void decimalSeparatorOfTheSettings_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("separator");
+        QTest::addRow("comma from the start") << "from the start"
+                                              << ",";
+        QTest::addRow("comma after a change of settings") << "changed"
+                                                          << ",";
+        QTest::addRow("system locale") << "system"
+                                       << qEnvironmentVariable("TARNVELL_TEST_EXPECTED_SEPARATOR", QStringLiteral("."));
     }
-
-    // Under a locale that writes a comma, the comma is the point: it can be typed, numbers are read
-    // with it and results are written with it, and a typed full stop is refused.
-    void commaLocaleTypesAndShowsTheComma() {
-        separator = QStringLiteral(",");
-        form = ShowWindow(&separator);
-        FindControls();
+    void decimalSeparatorOfTheSettings() {
+        QFETCH(QString, setting);
+        QFETCH(QString, separator);
+        if (setting == "from the start") {
+            Separator = separator;
+            MakeProgram();
+        } else if (setting == "system") {
+            MakeProgram(SystemDecimalSeparator);
+        } else {
+            PickGraduation(ComboBox1, 3);  // K
+            TypeAtEnd(Edit1, QStringLiteral("1.5"));
+            QCOMPARE(Edit2->text(), QStringLiteral("0.05937"));
+            Separator = separator;
+            QEvent localeChange(QEvent::LocaleChange);
+            QApplication::sendEvent(&Form1(), &localeChange);
+        }
         PickGraduation(ComboBox1, 3);  // K
-        TypeAtEnd(Edit1, QStringLiteral("1.5"));
-        QCOMPARE(Edit1->text(), QStringLiteral("15"));
-        TypeOver(Edit1, QStringLiteral("1,5"));
-        QCOMPARE(Edit1->text(), QStringLiteral("1,5"));
-        QCOMPARE(Edit2->text(), QStringLiteral("0,05937"));
-        TypeOver(Edit2, QStringLiteral("0,0595"));
-        QCOMPARE(Edit1->text(), QStringLiteral("1,5033"));
+        TypeOver(Edit1, "1" + separator + "5");
+        QCOMPARE(Edit1->text(), "1" + separator + "5");
+        QCOMPARE(Edit2->text(), "0" + separator + "05937");  // 1.5 °C: 0.3 of the 5 °C entry, 0.1979 mV
+        TypeOver(Edit2, "0" + separator + "0595");
+        QCOMPARE(Edit1->text(), "1" + separator + "5033");
+        if (separator != ".") {
+            TypeOver(Edit1, QStringLiteral("1.5"));
+            QCOMPARE(Edit1->text(), QStringLiteral("15"));
+        }
     }
 
-    void localeChangeIsReadAgain() {
-        PickGraduation(ComboBox1, 3);  // K
-        TypeAtEnd(Edit1, QStringLiteral("1.5"));
-        QCOMPARE(Edit2->text(), QStringLiteral("0.05937"));
-        separator = QStringLiteral(",");
-        QEvent localeChange(QEvent::LocaleChange);
-        QApplication::sendEvent(form.get(), &localeChange);
-        TypeOver(Edit1, QStringLiteral("1,5"));
-        QCOMPARE(Edit2->text(), QStringLiteral("0,05937"));
+    // "关于" shows the About window and leaves the main window as it was; "退出" closes the main window.
+    // (That closing it ends the program is seen in the program-exit tests.)
+    void aboutShowsTheAboutWindowAndQuitClosesTheMainWindow() {
+        QVERIFY(!Form2().isVisible());
+        QTest::mouseClick(Find<QToolButton>(Form1(), "SpeedButton1"), Qt::LeftButton);  // "关于"
+        QVERIFY(QTest::qWaitForWindowExposed(&Form2()));
+        QVERIFY(Form1().isVisible());
+
+        QTest::mouseClick(Find<QToolButton>(Form1(), "SpeedButton2"), Qt::LeftButton);  // "退出"
+        QVERIFY(!Form1().isVisible());
     }
-
-    // The window as the program makes it reads the separator of the system locale: "." under C, ","
-    // where the test runs under a German locale (its CTest entry says which it expects).
-    void programWindowReadsTheSystemLocale() {
-        const QString expected = qEnvironmentVariable("TARNVELL_TEST_EXPECTED_SEPARATOR", QStringLiteral("."));
-        form = std::make_unique<LoneMainWindow>(SystemDecimalSeparator);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        FindControls();
-        TypeAtEnd(Edit1, "0" + expected + "5");
-        QCOMPARE(Edit2->text(), "0" + expected + "00273");
-    }
-
-    void quitButtonClosesTheWindowAndAboutAsksForTheAboutWindow() {
-        int aboutRequests = 0;
-        QObject::connect(form.get(), &TForm1::AboutWindowRequested, [&aboutRequests] { ++aboutRequests; });
-        QTest::mouseClick(Find<QToolButton>(*form, "SpeedButton1"), Qt::LeftButton);  // "关于"
-        QCOMPARE(aboutRequests, 1);
-        QVERIFY(form->isVisible());
-
-        // That closing the window ends the program is seen in the run of the real program.
-        QTest::mouseClick(Find<QToolButton>(*form, "SpeedButton2"), Qt::LeftButton);  // "退出"
-        QVERIFY(!form->isVisible());
-        QCOMPARE(aboutRequests, 1);
-    }
-
-private:
-    void FindControls() {
-        ComboBox1 = Find<QComboBox>(*form, "ComboBox1");
-        Edit1 = Find<QLineEdit>(*form, "Edit1");
-        Edit2 = Find<QLineEdit>(*form, "Edit2");
-        Memo1 = Find<QPlainTextEdit>(*form, "Memo1");
-        Label3 = Find<QLabel>(*form, "Label3");
-    }
-
-    QString separator;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<ErrorBoxWatcher> errorBoxes;
-    int expectedErrorBoxes = 0;
-    QComboBox* ComboBox1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Label3 = nullptr;
 };
 
 int main(int argc, char** argv) {

@@ -23,24 +23,14 @@ void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, con
 
 }  // namespace
 
-class NumberFieldTest : public QObject {
+// No key test here expects an error box; one that opens is closed and fails the test.
+class NumberFieldTest : public WindowTest {
     Q_OBJECT
 
+    // Something to find on the clipboard, so that a copy or a paste shows.
+    void BeforeEachTest() override { QApplication::clipboard()->setText(QStringLiteral("777")); }
+
 private slots:
-    void init() {
-        form = ShowWindow(&separator);
-        Edit1 = Find<QLineEdit>(*form, "Edit1");
-        Edit2 = Find<QLineEdit>(*form, "Edit2");
-        QApplication::clipboard()->setText(QStringLiteral("777"));
-        errorBoxes = std::make_unique<ErrorBoxWatcher>();
-    }
-    // No key test here expects an error box; one that opens is closed and fails the test.
-    void cleanup() {
-        const int shown = errorBoxes->Count();
-        errorBoxes.reset();
-        form.reset();
-        QCOMPARE(shown, 0);
-    }
 
     void keyActsOrIsRefused_data() {
         QTest::addColumn<QString>("before");
@@ -165,13 +155,6 @@ private slots:
         PressKey(Edit1, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(".x.5"));
         QCOMPARE(Edit1->text(), QStringLiteral("5.5"));
     }
-
-private:
-    QString separator = QStringLiteral(".");
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<ErrorBoxWatcher> errorBoxes;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
 };
 
 int main(int argc, char** argv) {

@@ -14,7 +14,7 @@ constexpr int StillRunning = 3;
 
 }  // namespace
 
-class ProgramExitTest : public QObject {
+class ProgramExitTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -30,9 +30,8 @@ private slots:
     void closingTheMainWindowEndsTheProgram() {
         QFETCH(QString, open);
         QFETCH(bool, byQuitButton);
-        const QString separator = QStringLiteral(".");
-        auto program = ShowProgram(&separator);
-        TForm1& Form1 = program->Form1;
+        TForm1& Form1 = WindowTest::Form1();
+        TForm2& Form2 = WindowTest::Form2();
 
         const auto closeMainWindow = [&Form1, byQuitButton] {
             if (byQuitButton) {
@@ -44,8 +43,8 @@ private slots:
         };
         int notesOpen = 0;
         if (open.startsWith(QStringLiteral("About window"))) {
-            program->Form2.ShowInFront();
-            QVERIFY(QTest::qWaitForWindowActive(&program->Form2));
+            Form2.ShowInFront();
+            QVERIFY(QTest::qWaitForWindowActive(&Form2));
             if (open == QStringLiteral("About window")) {
                 Form1.activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(&Form1));

@@ -1,13 +1,16 @@
 #pragma once
 
-// Shared by the window tests: the windows under test, controls found by object name, typing and
-// clicking as a user does, and watchers that read and close the message boxes that handlers open.
+// Shared by the window tests: the fixture every suite derives from (the windows under test, the error
+// boxes watched, the main window's controls found by name), typing and clicking as a user does, and
+// readers of the message boxes that handlers open.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,38 +18,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/desktop_services.h"
 #include "app/program.h"
 #include "windows/main_window.h"
 
 namespace tarnvell::ui::testing {
-
-// The main window alone, on the desktop program's error boundary and message boxes.
-class LoneMainWindow : private DesktopServices, public TForm1 {
-public:
-    explicit LoneMainWindow(TForm1::DecimalSeparatorSource readDecimalSeparator)
-        : TForm1(static_cast<DesktopServices&>(*this), std::move(readDecimalSeparator)) {}
-};
-
-// A shown, active main window that reads its decimal separator from `separator`.
-inline std::unique_ptr<TForm1> ShowWindow(const QString* separator) {
-    std::unique_ptr<TForm1> form = std::make_unique<LoneMainWindow>([separator] { return *separator; });
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get())) {
-        qFatal("the main window did not become active");
-    }
-    return form;
-}
-
-// Both windows as start-up makes them, with the main window shown and active.
-inline std::unique_ptr<Program> ShowProgram(const QString* separator) {
-    auto program = std::make_unique<Program>([separator] { return *separator; });
-    program->Form1.show();
-    if (!QTest::qWaitForWindowActive(&program->Form1)) {
-        qFatal("the main window did not become active");
-    }
-    return program;
-}
 
 template <typename Control>
 Control* Find(QWidget& window, const char* name) {
@@ -172,6 +147,48 @@ private:
     QTimer poll_;
     MessageBoxSeen seen_;
     int count_ = 0;
+};
+
+// The base of every window test suite. Before each test it makes both windows as start-up does (the
+// About window hidden), shows the main window and waits until it is active, finds the main window's
+// controls by their names, and starts an ErrorBoxWatcher. After each test it closes any box a failed
+// test left open, deletes the windows, and fails the test when the number of error boxes is not
+// ExpectedErrorBoxes, so that an unexpected box fails its test instead of blocking the run.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    // Makes the windows afresh (the old ones are deleted) on `readDecimalSeparator`, by default one
+    // that reads Separator.
+    void MakeProgram(TForm1::DecimalSeparatorSource readDecimalSeparator = {});
+
+    TForm1& Form1() { return program_->Form1; }
+    TForm2& Form2() { return program_->Form2; }
+    const ErrorBoxWatcher& ErrorBoxes() const { return *errorBoxes_; }
+
+    // Run after the windows are made, and before they are deleted, in each test.
+    virtual void BeforeEachTest() {}
+    virtual void AfterEachTest() {}
+
+    // The decimal separator that the windows read, unless a test makes them on another source.
+    QString Separator;
+    // The error boxes that the running test expects to open.
+    int ExpectedErrorBoxes = 0;
+
+    // The main window's controls, found by their object names.
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* Label3 = nullptr;
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<ErrorBoxWatcher> errorBoxes_;
 };
 
 }  // namespace tarnvell::ui::testing
