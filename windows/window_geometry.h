@@ -108,4 +108,26 @@ constexpr Rect BoundsInWindow(std::span<const Place> places, std::string_view na
 
 static_assert(BoundsInWindow(MainWindowPlaces, "Edit1") == Rect{5, 99, 86, 20});
 
+// The pixels of the banner picture that the hot spot `hotSpot` (Image2 to Image5) lies over, each at least
+// in part. Image1 shows the picture shrunk from BannerPictureSize to its own size, so its column x shows
+// the picture from x · p / s up to (x + 1) · p / s, p and s being the picture's and Image1's widths; the
+// same for the rows. The banner drawing keeps each text part inside these pixels, and the tests check it.
+constexpr Rect BannerPixelsUnder(std::string_view hotSpot) {
+    const Rect shown = BoundsOf(MainWindowPlaces, "Image1");
+    const Rect spot = BoundsOf(MainWindowPlaces, hotSpot);
+    const auto first = [](int shownPixel, int pictureLength, int shownLength) {
+        return shownPixel * pictureLength / shownLength;
+    };
+    const auto pastLast = [](int shownPixel, int pictureLength, int shownLength) {
+        return (shownPixel * pictureLength + shownLength - 1) / shownLength;
+    };
+    const int left = first(spot.Left - shown.Left, BannerPictureSize.Width, shown.Width);
+    const int top = first(spot.Top - shown.Top, BannerPictureSize.Height, shown.Height);
+    const int right = pastLast(spot.Right() - shown.Left, BannerPictureSize.Width, shown.Width);
+    const int bottom = pastLast(spot.Bottom() - shown.Top, BannerPictureSize.Height, shown.Height);
+    return {left, top, right - left, bottom - top};
+}
+
+static_assert(BannerPixelsUnder("Image2") == Rect{29, 29, 110, 14});
+
 }  // namespace tarnvell::geometry
