@@ -129,5 +129,6 @@ constexpr Rect BannerPixelsUnder(std::string_view hotSpot) {
 }
 
 static_assert(BannerPixelsUnder("Image2") == Rect{29, 29, 110, 14});
+static_assert(BannerPixelsUnder("Image5") == Rect{211, 4, 69, 17});
 
 }  // namespace tarnvell::geometry
