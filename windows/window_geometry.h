@@ -111,29 +111,45 @@ constexpr Rect BoundsInWindow(std::span<const Place> places, std::string_view na
     return bounds;
 }
 
-static_assert(BoundsInWindow(MainWindowPlaces, "Edit1") == Rect{5, 99, 86, 20});
+// Hand-worked checks on tables of their own, so that the real tables can change without touching them.
+namespace checks {
+inline constexpr Place Nested[] = {
+    {"Outer", "Form1", {10, 20, 100, 100}},
+    {"Inner", "Outer", {1, 2, 50, 50}},
+    {"Leaf", "Inner", {3, 4, 5, 6}},
+};
+static_assert(BoundsInWindow(Nested, "Leaf") == Rect{14, 26, 5, 6});
+}  // namespace checks
 
-// The pixels of the banner picture that the hot spot `hotSpot` (Image2 to Image5) lies over, each at least
-// in part. Image1 shows the picture shrunk from BannerPictureSize to its own size, so its column x shows
-// the picture from x · p / s up to (x + 1) · p / s, p and s being the picture's and Image1's widths; the
-// same for the rows. The banner drawing keeps each text part inside these pixels, and the tests check it.
-constexpr Rect BannerPixelsUnder(std::string_view hotSpot) {
-    const Rect shown = BoundsOf(MainWindowPlaces, "Image1");
-    const Rect spot = BoundsOf(MainWindowPlaces, hotSpot);
+// The pixels of a picture of `pictureSize`, shown shrunk into the whole of `shown`, that the rectangle
+// `spot` lies over, each at least in part; `spot` and `shown` in the same coordinates. Column x of
+// `shown` shows the picture from x · p / s up to (x + 1) · p / s, p and s being the picture's and the
+// shown widths; the same for the rows.
+constexpr Rect PicturePixelsUnder(Rect spot, Rect shown, Size pictureSize) {
     const auto first = [](int shownPixel, int pictureLength, int shownLength) {
         return shownPixel * pictureLength / shownLength;
     };
     const auto pastLast = [](int shownPixel, int pictureLength, int shownLength) {
         return (shownPixel * pictureLength + shownLength - 1) / shownLength;
     };
-    const int left = first(spot.Left - shown.Left, BannerPictureSize.Width, shown.Width);
-    const int top = first(spot.Top - shown.Top, BannerPictureSize.Height, shown.Height);
-    const int right = pastLast(spot.Right() - shown.Left, BannerPictureSize.Width, shown.Width);
-    const int bottom = pastLast(spot.Bottom() - shown.Top, BannerPictureSize.Height, shown.Height);
+    const int left = first(spot.Left - shown.Left, pictureSize.Width, shown.Width);
+    const int top = first(spot.Top - shown.Top, pictureSize.Height, shown.Height);
+    const int right = pastLast(spot.Right() - shown.Left, pictureSize.Width, shown.Width);
+    const int bottom = pastLast(spot.Bottom() - shown.Top, pictureSize.Height, shown.Height);
     return {left, top, right - left, bottom - top};
 }
 
-static_assert(BannerPixelsUnder("Image2") == Rect{29, 29, 110, 14});
-static_assert(BannerPixelsUnder("Image5") == Rect{211, 4, 69, 17});
+// 289 x 49 shown as 273 x 46 at (2, 2): (30, 30)-(133, 42) shows 29.6 to 138.7 across, 29.8 to 42.6 down.
+static_assert(PicturePixelsUnder({30, 30, 103, 12}, {2, 2, 273, 46}, {289, 49}) == Rect{29, 29, 110, 14});
+// Unshrunk, the picture pixels are the spot's own.
+static_assert(PicturePixelsUnder({5, 6, 7, 8}, {0, 0, 20, 20}, {20, 20}) == Rect{5, 6, 7, 8});
+
+// The pixels of the banner picture that the hot spot `hotSpot` (Image2 to Image5, in Panel3) lies over,
+// Image1 showing the banner in the whole of its rectangle. The banner drawing keeps each text part
+// inside these pixels, and the tests check that the parts are there.
+constexpr Rect BannerPixelsUnder(std::string_view hotSpot) {
+    return PicturePixelsUnder(BoundsOf(MainWindowPlaces, hotSpot), BoundsOf(MainWindowPlaces, "Image1"),
+                              BannerPictureSize);
+}
 
 }  // namespace tarnvell::geometry

@@ -28,8 +28,7 @@ struct Point {
 };
 constexpr Point CentreOf(geometry::Rect rect) { return {rect.Left + rect.Width / 2, rect.Top + rect.Height / 2}; }
 
-static_assert(CentreOf(geometry::BoundsInWindow(geometry::MainWindowPlaces, "Edit1")).X == 48);
-static_assert(CentreOf(geometry::BoundsInWindow(geometry::MainWindowPlaces, "Edit1")).Y == 109);
+static_assert(CentreOf({8, 153, 54, 25}).X == 35 && CentreOf({8, 153, 54, 25}).Y == 165);
 
 void WriteWindow(std::ostream& out, std::string_view window, geometry::Size clientSize,
                  std::span<const geometry::Place> places) {
