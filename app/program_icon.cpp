@@ -32,39 +32,29 @@ private:
     bool snap_;
 };
 
-const QColor kTileLight(0x4A, 0x86, 0xC5);
-const QColor kTileDark(0x1E, 0x4B, 0x7E);
-const QColor kTileEdge(0x16, 0x3A, 0x63);
-const QColor kTileFlat(0x2F, 0x6C, 0xAC);
-const QColor kGlass(0xFF, 0xFF, 0xFF);
-const QColor kGlassShade(0xC9, 0xD6, 0xE4);
-const QColor kGlassEdge(0x8C, 0xA3, 0xBC);
-const QColor kMercury(0xD8, 0x24, 0x2C);
-const QColor kMercuryLight(0xF2, 0x5A, 0x5F);
-const QColor kMercuryDark(0xA8, 0x10, 0x1A);
-const QColor kScale(0xFF, 0xFF, 0xFF, 235);
+const QColor TileLight(0x4A, 0x86, 0xC5);
+const QColor TileDark(0x1E, 0x4B, 0x7E);
+const QColor TileEdge(0x16, 0x3A, 0x63);
+const QColor TileFlat(0x2F, 0x6C, 0xAC);
+const QColor Glass(0xFF, 0xFF, 0xFF);
+const QColor GlassShade(0xC9, 0xD6, 0xE4);
+const QColor GlassEdge(0x8C, 0xA3, 0xBC);
+const QColor Mercury(0xD8, 0x24, 0x2C);
+const QColor MercuryLight(0xF2, 0x5A, 0x5F);
+const QColor MercuryDark(0xA8, 0x10, 0x1A);
+const QColor Scale(0xFF, 0xFF, 0xFF, 235);
 
-}  // namespace
-
-void PaintProgramIcon(QPainter& painter, int size) {
-    const Grid grid(size);
-    // From 48 pixels up there is room for shading; below it flat colours keep the shapes distinct.
-    const bool shaded = size >= 48;
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-
-    // Tile.
+// The blue tile with rounded corners that the thermometer stands on.
+void PaintTile(QPainter& painter, const Grid& grid, int size, bool shaded) {
     const QRectF tile = grid.Rect(1, 1, 15, 15);
     const qreal tileRadius = grid.Length(3);
     if (shaded) {
         QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
-        fill.setColorAt(0, kTileLight);
-        fill.setColorAt(1, kTileDark);
+        fill.setColorAt(0, TileLight);
+        fill.setColorAt(1, TileDark);
         painter.setBrush(fill);
         const qreal edge = size / 128.0;
-        painter.setPen(QPen(kTileEdge, edge));
+        painter.setPen(QPen(TileEdge, edge));
         painter.drawRoundedRect(tile.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2), tileRadius, tileRadius);
         // A lighter rim along the top, as if lit from above.
         painter.setPen(QPen(QColor(255, 255, 255, 70), edge));
@@ -75,13 +65,15 @@ void PaintProgramIcon(QPainter& painter, int size) {
     } else {
         // One flat colour with a darker rim of about a pixel, which keeps the tile apart from a light
         // panel.
-        painter.setBrush(kTileEdge);
+        painter.setBrush(TileEdge);
         painter.drawRoundedRect(tile, tileRadius, tileRadius);
-        painter.setBrush(kTileFlat);
+        painter.setBrush(TileFlat);
         painter.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), tileRadius - 0.5, tileRadius - 0.5);
     }
+}
 
-    // Glass: a stem with a round top standing in a round bulb.
+// The glass: a stem with a round top standing in a round bulb.
+void PaintGlass(QPainter& painter, const Grid& grid, int size, bool shaded) {
     const QRectF stem = grid.Rect(6, 2, 9, 11);
     const QRectF bulb = grid.Rect(5, 9, 10, 14);
     QPainterPath glass;
@@ -95,18 +87,20 @@ void PaintProgramIcon(QPainter& painter, int size) {
         painter.drawPath(glass.translated(grid.Length(0.35), grid.Length(0.45)));
 
         QLinearGradient fill(bulb.left(), 0, bulb.right(), 0);
-        fill.setColorAt(0.0, kGlassShade);
-        fill.setColorAt(0.3, kGlass);
-        fill.setColorAt(1.0, kGlassShade);
+        fill.setColorAt(0.0, GlassShade);
+        fill.setColorAt(0.3, Glass);
+        fill.setColorAt(1.0, GlassShade);
         painter.setBrush(fill);
-        painter.setPen(QPen(kGlassEdge, size / 128.0));
+        painter.setPen(QPen(GlassEdge, size / 128.0));
     } else {
-        painter.setBrush(kGlass);
+        painter.setBrush(Glass);
     }
     painter.drawPath(glass);
     painter.setPen(Qt::NoPen);
+}
 
-    // Mercury: a column down the stem into a pool in the bulb.
+// The mercury: a column down the stem into a pool in the bulb, with a glint on the pool when shaded.
+void PaintMercury(QPainter& painter, const Grid& grid, bool shaded) {
     const QRectF column = grid.Rect(7, 5, 8, 11.5);
     const QRectF pool = grid.Rect(6, 10, 9, 13);
     QPainterPath mercury;
@@ -121,22 +115,23 @@ void PaintProgramIcon(QPainter& painter, int size) {
     mercury = mercury.simplified();
     if (shaded) {
         QRadialGradient fill(pool.center() - QPointF(pool.width() / 5, pool.height() / 5), pool.width() * 0.7);
-        fill.setColorAt(0.0, kMercuryLight);
-        fill.setColorAt(0.45, kMercury);
-        fill.setColorAt(1.0, kMercuryDark);
+        fill.setColorAt(0.0, MercuryLight);
+        fill.setColorAt(0.45, Mercury);
+        fill.setColorAt(1.0, MercuryDark);
         painter.setBrush(fill);
     } else {
-        painter.setBrush(kMercury);
+        painter.setBrush(Mercury);
     }
     painter.drawPath(mercury);
     if (shaded) {
-        // A glint on the mercury in the bulb.
         painter.setBrush(QColor(255, 255, 255, 170));
         painter.drawEllipse(QRectF(QPointF(grid.At(6.35), grid.At(10.4)), QSizeF(grid.Length(0.8), grid.Length(0.6))));
     }
+}
 
-    // Scale marks beside the stem, long and short in turn: three at the small sizes, five from 32 up.
-    painter.setBrush(kScale);
+// The scale marks beside the stem, long and short in turn: three at the small sizes, five from 32 up.
+void PaintScale(QPainter& painter, const Grid& grid, int size) {
+    painter.setBrush(Scale);
     if (size < 32) {
         const qreal rows[] = {3, 5, 7};
         for (int i = 0; i < 3; ++i) {
@@ -148,6 +143,22 @@ void PaintProgramIcon(QPainter& painter, int size) {
             painter.drawRect(grid.Rect(9.5, top, i % 2 == 0 ? 12 : 11, top + 0.5));
         }
     }
+}
+
+}  // namespace
+
+void PaintProgramIcon(QPainter& painter, int size) {
+    const Grid grid(size);
+    // From 48 pixels up there is room for shading; below it flat colours keep the shapes distinct.
+    const bool shaded = size >= 48;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    PaintTile(painter, grid, size, shaded);
+    PaintGlass(painter, grid, size, shaded);
+    PaintMercury(painter, grid, shaded);
+    PaintScale(painter, grid, size);
     painter.restore();
 }
 

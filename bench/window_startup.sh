@@ -5,12 +5,33 @@
 # MapNotify, seen by xev on the root window), and the peak resident memory (VmHWM) after the window has
 # converted a few typed values both ways. Prints every run, then the median, fastest and slowest.
 # Targets: window within 100 ms, peak resident memory under 45 MB. Needs xvfb, x11-utils, xdotool.
+#
+# The points it clicks come from the window geometry file that the build writes from the window geometry
+# table (window_geometry.sh at the top of the build folder, built with the tests or the benchmarks). It is
+# taken from the build folder that holds the program: the nearest folder above the binary with a
+# CMakeCache.txt. TARNVELL_WINDOW_GEOMETRY=FILE names another.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 binary=${1:-$here/../build/release/app/tarnvell}
 runs=${2:-10}
 [[ -x "$binary" ]] || { echo "no program at $binary (build it first: cmake --build build/release)" >&2; exit 2; }
+
+# The build folder of the binary: the nearest folder above it that holds a CMakeCache.txt.
+build_folder_of() {
+  local folder
+  folder=$(dirname "$(realpath "$1")")
+  while [[ "$folder" != / && ! -f "$folder/CMakeCache.txt" ]]; do folder=$(dirname "$folder"); done
+  [[ -f "$folder/CMakeCache.txt" ]] && echo "$folder"
+}
+if [[ -z "${TARNVELL_WINDOW_GEOMETRY:-}" ]]; then
+  build=$(build_folder_of "$binary") || { echo "$binary lies in no CMake build folder: set TARNVELL_WINDOW_GEOMETRY" >&2; exit 2; }
+  export TARNVELL_WINDOW_GEOMETRY=$build/window_geometry.sh
+fi
+[[ -r "$TARNVELL_WINDOW_GEOMETRY" ]] \
+  || { echo "no window geometry at $TARNVELL_WINDOW_GEOMETRY (build the folder with the tests or benchmarks)" >&2; exit 2; }
+# shellcheck source=/dev/null
+source "$TARNVELL_WINDOW_GEOMETRY"
 
 if [[ "${3:-}" != --on-display ]]; then
   exec "$here/../tools/with-xvfb" bash "$0" "$(realpath "$binary")" "$runs" --on-display
@@ -48,12 +69,12 @@ measure_once() {
   # Work the window a little, so that the peak includes conversions, then read the peak and quit.
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tarnvell V1\.0$' | head -n 1)
   xdotool windowfocus --sync "$window"
-  xdotool mousemove --window "$window" 48 109 click 1 type --delay 10 1234.5
-  xdotool mousemove --window "$window" 48 134 click --repeat 3 --delay 60 1 type --delay 10 12.3456
+  xdotool mousemove --window "$window" "${Form1_Edit1_centre[@]}" click 1 type --delay 10 1234.5
+  xdotool mousemove --window "$window" "${Form1_Edit2_centre[@]}" click --repeat 3 --delay 60 1 type --delay 10 12.3456
   sleep 0.3
   local peak
   peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$program/status")
-  xdotool mousemove --window "$window" 104 165 click 1
+  xdotool mousemove --window "$window" "${Form1_SpeedButton2_centre[@]}" click 1
   wait "$program" || true
 
   awk -v s="$start" -v m="$mapped" -v p="$peak" 'BEGIN { printf "%.1f %d\n", (m - s) * 1000, p }'

@@ -53,6 +53,9 @@ fail() {
   exit 1
 }
 
+# The installed window is driven at the points of the window geometry that this build wrote.
+[[ -r "$build/window_geometry.sh" ]] || fail "no window geometry at $build/window_geometry.sh (build the tests first)"
+
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
 debs=("$work"/tarnvell_*.deb)
@@ -86,4 +89,5 @@ converted=$(/usr/bin/tarnvell-convert K --to-signal 100) || fail "tarnvell-conve
 [[ "$converted" == 4.0962 ]] || fail "tarnvell-convert K --to-signal 100 printed '$converted', not 4.0962"
 echo "tarnvell-convert K --to-signal 100: $converted"
 
-bash "$here/installed_window.sh" /usr/bin/tarnvell /usr/share/applications/org.tarnvell.Tarnvell.desktop
+bash "$here/installed_window.sh" /usr/bin/tarnvell /usr/share/applications/org.tarnvell.Tarnvell.desktop \
+  "$build/window_geometry.sh"

@@ -8,13 +8,23 @@
 #include "app/application.h"
 #include "window_rules/reference_notes.h"
 #include "window_test_support.h"
+#include "windows/window_geometry.h"
 
 using namespace tarnvell::ui;
 using namespace tarnvell::ui::testing;
 
 namespace {
 
+namespace geometry = tarnvell::geometry;
+
 QString Q(std::string_view text) { return QString::fromUtf8(text); }
+
+QRect ToQRect(geometry::Rect rect) { return QRect(rect.Left, rect.Top, rect.Width, rect.Height); }
+
+// A control's rectangle in its parent, as the window's geometry table gives it.
+QRect TableBounds(std::string_view name) { return ToQRect(geometry::BoundsOf(geometry::MainWindowPlaces, name)); }
+
+const QSize PictureSize(geometry::BannerPictureSize.Width, geometry::BannerPictureSize.Height);
 
 // Makes Edit1 the focused control of an active main window, as a click into it does where a window
 // manager activates the window clicked, then types a temperature through the window system.
@@ -32,18 +42,20 @@ class BannerTest : public WindowTest {
 
 private slots:
 
-    void embeddedPictureIs289By49InFullColour() {
+    void embeddedPictureHasTheBannerSizeInFullColour() {
         const QImage picture(QStringLiteral(":/banner.jpg"));
-        QCOMPARE(picture.size(), QSize(289, 49));
+        QCOMPARE(picture.size(), PictureSize);
         QVERIFY(!picture.isGrayscale());
-        QCOMPARE(Form1().Image1->Image().size(), QSize(289, 49));
+        QCOMPARE(Form1().Image1->Image().size(), PictureSize);
     }
 
     void proportionalPlacement_data() {
         QTest::addColumn<QSize>("area");
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QRect>("drawn");
-        QTest::addRow("the banner in its area") << QSize(273, 46) << QSize(289, 49) << QRect(0, 0, 273, 46);
+        // The hot spots' picture pixels (geometry::BannerPixelsUnder) rest on this one: the banner fills Image1.
+        const QSize bannerArea = TableBounds("Image1").size();
+        QTest::addRow("the banner in Image1") << bannerArea << PictureSize << QRect(QPoint(0, 0), bannerArea);
         QTest::addRow("wide picture: width fitted, height truncated")
             << QSize(100, 100) << QSize(300, 70) << QRect(0, 0, 100, 23);
         QTest::addRow("tall picture: height fitted, width truncated")
@@ -66,7 +78,8 @@ private slots:
     void bannerFillsPanel3InsideItsBevels() {
         Picture* Image1 = Find<Picture>(Form1(), "Image1");
         QCOMPARE(Image1->parentWidget()->objectName(), QStringLiteral("Panel3"));
-        QCOMPARE(Image1->geometry(), QRect(2, 2, 273, 46));
+        QCOMPARE(Image1->geometry(), TableBounds("Image1"));
+        QCOMPARE(Image1->geometry(), Form1().Panel3->rect().adjusted(2, 2, -2, -2));  // inside both bevels
         QCOMPARE(Image1->cursor().shape(), Qt::ArrowCursor);
 
         // The picture covers the whole area: no column or row of the panel's grey shows through.
@@ -85,34 +98,26 @@ private slots:
     // Picture pixel boxes of the banner's parts, as tools/banner draws them.
     void hotSpotLiesOverItsPartOfThePicture_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QRect>("partInPicture");
-        QTest::addRow("Image2: ITS-90 caption")
-            << "Image2" << QRect(30, 30, 103, 12) << QRect(QPoint(42, 30), QPoint(128, 41));
-        QTest::addRow("Image3: lower line")
-            << "Image3" << QRect(163, 26, 103, 17) << QRect(QPoint(171, 27), QPoint(278, 41));
-        QTest::addRow("Image4: upper line, left")
-            << "Image4" << QRect(122, 3, 62, 19) << QRect(QPoint(136, 4), QPoint(184, 20));
-        QTest::addRow("Image5: upper line, right")
-            << "Image5" << QRect(202, 6, 64, 15) << QRect(QPoint(222, 4), QPoint(271, 20));
+        QTest::addRow("Image2: ITS-90 caption") << "Image2" << QRect(QPoint(42, 30), QPoint(128, 41));
+        QTest::addRow("Image3: lower line") << "Image3" << QRect(QPoint(171, 27), QPoint(278, 41));
+        QTest::addRow("Image4: upper line, left") << "Image4" << QRect(QPoint(136, 4), QPoint(184, 20));
+        QTest::addRow("Image5: upper line, right") << "Image5" << QRect(QPoint(222, 4), QPoint(271, 20));
     }
     void hotSpotLiesOverItsPartOfThePicture() {
         QFETCH(QString, name);
-        QFETCH(QRect, geometry);
         QFETCH(QRect, partInPicture);
-        auto* hotSpot = Find<Picture>(Form1(), name.toLatin1().constData());
+        const std::string hotSpotName = name.toStdString();
+        auto* hotSpot = Find<Picture>(Form1(), hotSpotName.c_str());
         QCOMPARE(hotSpot->parentWidget()->objectName(), QStringLiteral("Panel3"));
-        QCOMPARE(hotSpot->geometry(), geometry);
+        QCOMPARE(hotSpot->geometry(), TableBounds(hotSpotName));
         QCOMPARE(hotSpot->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(hotSpot->Image().isNull());
         // Above the banner: the panel finds the hot spot at its centre, not the banner beneath.
-        QCOMPARE(Form1().Panel3->childAt(geometry.center()), hotSpot);
+        QCOMPARE(Form1().Panel3->childAt(hotSpot->geometry().center()), hotSpot);
 
-        // The picture pixels under the hot spot: the banner is drawn at (2, 2), 289 × 49 shrunk to 273 × 46,
-        // so panel column x shows picture columns (x - 2) · 289/273 up to (x - 1) · 289/273.
-        const QRect area = geometry.translated(-2, -2);
-        const QRect inPicture(QPoint(area.left() * 289 / 273, area.top() * 49 / 46),
-                              QPoint(((area.right() + 1) * 289 - 1) / 273, ((area.bottom() + 1) * 49 - 1) / 46));
+        // The picture pixels under the hot spot, the banner being drawn shrunk into the whole of Image1.
+        const QRect inPicture = ToQRect(geometry::BannerPixelsUnder(hotSpotName));
         QVERIFY2(inPicture.contains(partInPicture), qPrintable(QStringLiteral("covers %1,%2-%3,%4 of the picture")
                                                                    .arg(inPicture.left())
                                                                    .arg(inPicture.top())
@@ -137,11 +142,14 @@ private slots:
 
     void clickOnTheBannerOutsideTheHotSpotsDoesNothing_data() {
         QTest::addColumn<QPoint>("inPanel3");
+        const QRect image3 = TableBounds("Image3");
+        const QRect image4 = TableBounds("Image4");
+        const QRect image5 = TableBounds("Image5");
         QTest::addRow("the probe") << QPoint(15, 15);
-        QTest::addRow("between the name's halves") << QPoint(193, 12);
-        QTest::addRow("right of the upper line") << QPoint(270, 12);
-        QTest::addRow("just left of Image3") << QPoint(162, 35);
-        QTest::addRow("just below Image4") << QPoint(150, 22);
+        QTest::addRow("between the name's halves") << QPoint((image4.right() + image5.left()) / 2, image4.center().y());
+        QTest::addRow("right of the upper line") << QPoint(image5.right() + 1, image5.center().y());
+        QTest::addRow("just left of Image3") << QPoint(image3.left() - 1, image3.center().y());
+        QTest::addRow("just below Image4") << QPoint(image4.center().x(), image4.bottom() + 1);
     }
     void clickOnTheBannerOutsideTheHotSpotsDoesNothing() {
         QFETCH(QPoint, inPanel3);

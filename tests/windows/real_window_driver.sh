@@ -16,16 +16,16 @@ run_on_own_display() {
   exec "$(dirname "${BASH_SOURCE[0]}")/../../tools/with-xvfb" bash "$@" --on-display
 }
 
-# Where the controls are inside the window: Panel1 at (0, 50), Panel2 at (1, 1) in it, Edit1 at (4, 48)
-# and Edit2 at (4, 73) in Panel2, each 86 × 20; "关于" at (7, 102) and "退出" at (76, 102), 54 × 25.
-# The banner's hot spot Image4 at (122, 3), 62 × 19, in Panel3 at (0, 0). In the About window: "确定" at
-# (203, 183), 74 × 24.
-edit1=(48 109)
-edit2=(48 134)
-about=(35 165)
-quit=(104 165)
-image4=(153 12)
-about_ok=(240 195)
+# Reads where the controls are from the bash file that the build writes from the window geometry table
+# (window_geometry.sh at the top of the build folder, written by tools/window_geometry): each window's
+# client size, e.g. Form1_client_size=(277 188), and each control's rectangle in its window's client
+# area and the point to click it at, e.g. Form1_Edit1_centre=(48 109) and Form2_SpeedButton1_centre
+# for the About window's "确定".
+load_window_geometry() {
+  [[ -r "$1" ]] || fail "no window geometry at '$1' (the build writes it: cmake --build BUILD)"
+  # shellcheck source=/dev/null
+  source "$1"
+}
 
 driver_dir=
 program=
@@ -95,20 +95,20 @@ expect_field() {
 # Converts both ways with S, selected at start: 100 °C typed into Edit1 is 0.6459 mV, and 1 mV typed
 # into Edit2 is 146.2972 °C.
 convert_both_ways() {
-  xdotool mousemove --window "$window" "${edit1[@]}" click 1
+  xdotool mousemove --window "$window" "${Form1_Edit1_centre[@]}" click 1
   xdotool type --delay 40 100
-  expect_field "${edit2[@]}" 0.6459
-  expect_field "${edit1[@]}" 100
+  expect_field "${Form1_Edit2_centre[@]}" 0.6459
+  expect_field "${Form1_Edit1_centre[@]}" 100
   # Reading Edit2 again selects its whole text, so the typing replaces it.
-  xdotool mousemove --window "$window" "${edit2[@]}" click --repeat 3 --delay 60 1
+  xdotool mousemove --window "$window" "${Form1_Edit2_centre[@]}" click --repeat 3 --delay 60 1
   xdotool type --delay 40 1
-  expect_field "${edit1[@]}" 146.2972
+  expect_field "${Form1_Edit1_centre[@]}" 146.2972
 }
 
 # Clicks "退出", which closes the main window, and that must end the program with status 0, whatever
 # other window of the program is shown.
 quit_program() {
-  xdotool mousemove --window "$window" "${quit[@]}" click 1
+  xdotool mousemove --window "$window" "${Form1_SpeedButton2_centre[@]}" click 1
   for _ in $(seq 1 50); do
     kill -0 "$program" 2>/dev/null || break
     sleep 0.1

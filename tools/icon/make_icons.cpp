@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kIconName = QStringLiteral("org.tarnvell.Tarnvell");
+const QString IconName = QStringLiteral("org.tarnvell.Tarnvell");
 
 // The path of the icon file in `directory`, its folder created.
 QString IconPath(const QDir& directory, const QString& folder, const QString& suffix) {
@@ -24,7 +24,46 @@ QString IconPath(const QDir& directory, const QString& folder, const QString& su
     if (!directory.mkpath(relative)) {
         return {};
     }
-    return directory.filePath(relative + u'/' + kIconName + suffix);
+    return directory.filePath(relative + u'/' + IconName + suffix);
+}
+
+// A PNG at each of the program's icon sizes; false when one cannot be written.
+bool WritePngs(const QDir& directory) {
+    for (const int size : tarnvell::ui::ProgramIconSizes) {
+        const QString path = IconPath(directory, QStringLiteral("%1x%1").arg(size), QStringLiteral(".png"));
+        if (path.isEmpty() || !tarnvell::ui::ProgramIconImage(size).save(path, "PNG")) {
+            std::fprintf(stderr, "make_icons: cannot write the %d px icon under %s\n", size,
+                         qPrintable(directory.path()));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return true;
+}
+
+// The scalable picture: the largest drawing, the one with all its shading. False when it cannot be written.
+bool WriteSvg(const QDir& directory) {
+    const int largest = tarnvell::ui::ProgramIconSizes.back();
+    const QString path = IconPath(directory, QStringLiteral("scalable"), QStringLiteral(".svg"));
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "make_icons: cannot create the folder for %s\n", qPrintable(IconName));
+        return false;
+    }
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(largest, largest));
+    svg.setViewBox(QRect(0, 0, largest, largest));
+    svg.setTitle(QStringLiteral("Tarnvell"));
+    svg.setDescription(QStringLiteral("A thermometer with its scale"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    tarnvell::ui::PaintProgramIcon(painter, largest);
+    painter.end();
+    std::printf("%s\n", qPrintable(path));
+    return true;
 }
 
 }  // namespace
@@ -41,36 +80,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir directory(args[1]);
-
-    for (const int size : tarnvell::ui::ProgramIconSizes) {
-        const QString path = IconPath(directory, QStringLiteral("%1x%1").arg(size), QStringLiteral(".png"));
-        if (path.isEmpty() || !tarnvell::ui::ProgramIconImage(size).save(path, "PNG")) {
-            std::fprintf(stderr, "make_icons: cannot write the %d px icon under %s\n", size, qPrintable(args[1]));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
-    }
-
-    // The scalable picture is the largest drawing, the one with all its shading.
-    const int largest = tarnvell::ui::ProgramIconSizes.back();
-    const QString path = IconPath(directory, QStringLiteral("scalable"), QStringLiteral(".svg"));
-    if (path.isEmpty()) {
-        std::fprintf(stderr, "make_icons: cannot create the folder for %s\n", qPrintable(kIconName));
-        return 1;
-    }
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(QSize(largest, largest));
-    svg.setViewBox(QRect(0, 0, largest, largest));
-    svg.setTitle(QStringLiteral("Tarnvell"));
-    svg.setDescription(QStringLiteral("A thermometer with its scale"));
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(path));
-        return 1;
-    }
-    tarnvell::ui::PaintProgramIcon(painter, largest);
-    painter.end();
-    std::printf("%s\n", qPrintable(path));
-    return 0;
+    return WritePngs(directory) && WriteSvg(directory) ? 0 : 1;
 }
