@@ -52,6 +52,10 @@ int Run(const std::vector<std::string>& arguments) {
         WriteAll(STDOUT_FILENO, ConverterHelp());
         return 0;
     }
+    if (options.Action == Command::Version) {
+        WriteAll(STDOUT_FILENO, ConverterVersion());
+        return 0;
+    }
     const std::string separator = options.Separator ? *options.Separator : LocaleDecimalSeparator();
     if (options.Action == Command::List) {
         WriteAll(STDOUT_FILENO, CatalogueLines(separator));
