@@ -25,6 +25,7 @@ struct ConverterOptions {
     std::optional<std::string> ReferenceJunction;  // --reference-junction T, °C
     std::optional<std::string> From, To, Step;     // --table bounds and step, °C
     bool Csv = false;                              // --table as comma-separated values
+    std::optional<std::string> OutOfRange;         // --out-of-range TEXT, shown instead of 温度超出范围
 };
 
 class UsageError : public std::runtime_error {

@@ -12,6 +12,7 @@
 #include "cli/converter_options.h"
 #include "cli/reference_junction.h"
 #include "cli/reference_table.h"
+#include "core/conversion.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
 
@@ -74,7 +75,8 @@ int Run(const std::vector<std::string>& arguments) {
         WriteAll(STDOUT_FILENO, TableText(*table, separator, junction));
         return 0;
     }
-    const BatchConverter converter(options.Graduation, options.Way, separator, junction);
+    const BatchConverter converter(options.Graduation, options.Way, separator, junction,
+                                   options.OutOfRange.value_or(std::string(OutOfRangeText)));
     if (!options.Texts.empty()) return ConvertTexts(converter, options.Texts, STDOUT_FILENO, STDERR_FILENO);
     return ConvertStream(converter, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
 }
