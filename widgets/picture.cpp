@@ -1,8 +1,39 @@
 #include "widgets/picture.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
+#include <mutex>
+
 namespace tarnvell::ui {
+namespace {
+
+// What screen readers are told of a picture control: a graphic while it shows a picture; without one it
+// is a hot spot, a button that their press action clicks.
+class AccessiblePicture : public QAccessibleWidget {
+public:
+    explicit AccessiblePicture(Picture* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override { return IsHotSpot() ? QAccessible::Button : QAccessible::Graphic; }
+
+    QStringList actionNames() const override { return IsHotSpot() ? QStringList{pressAction()} : QStringList{}; }
+
+    void doAction(const QString& action) override {
+        if (IsHotSpot() && action == pressAction()) static_cast<Picture*>(widget())->Click();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    bool IsHotSpot() const { return static_cast<const Picture*>(widget())->Image().isNull(); }
+};
+
+QAccessibleInterface* MakeAccessiblePicture(const QString&, QObject* object) {
+    auto* picture = qobject_cast<Picture*>(object);
+    return picture != nullptr ? new AccessiblePicture(picture) : nullptr;
+}
+
+}  // namespace
 
 QRect ProportionalRect(QSize area, QSize picture) {
     if (picture.isEmpty()) return {};
@@ -20,7 +51,10 @@ QRect ProportionalRect(QSize area, QSize picture) {
     return {0, 0, width, height};
 }
 
-Picture::Picture(QWidget* parent) : QWidget(parent) {}
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(MakeAccessiblePicture); });
+}
 
 void Picture::SetPicture(const QImage& picture) {
     picture_ = picture;

@@ -20,7 +20,8 @@ QRect ProportionalRect(QSize area, QSize picture);
 
 // A picture control: shows its picture at ProportionalRect in its area and reports clicks. Without a
 // picture it draws nothing at all, so whatever lies beneath shows through: a hot spot over a larger
-// picture, recognised only by its cursor.
+// picture, recognised only by its cursor. Screen readers see a picture as a graphic and a hot spot as a
+// button with a press action, under its accessible name.
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +29,9 @@ public:
 
     void SetPicture(const QImage& picture);
     const QImage& Image() const { return picture_; }
+
+    // A click from code, as a screen reader's press action makes it.
+    void Click() { emit Clicked(); }
 
 signals:
     void Clicked();
