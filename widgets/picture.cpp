@@ -56,8 +56,9 @@ Picture::Picture(QWidget* parent) : QWidget(parent) {
     std::call_once(factoryInstalled, [] { QAccessible::installFactory(MakeAccessiblePicture); });
 }
 
-void Picture::SetPicture(const QImage& picture) {
+void Picture::SetPicture(const QImage& picture, const QImage& doubleSize) {
     picture_ = picture;
+    doubleSize_ = doubleSize;
     scaled_ = QPixmap();
     update();
 }
@@ -65,8 +66,14 @@ void Picture::SetPicture(const QImage& picture) {
 void Picture::paintEvent(QPaintEvent*) {
     const QRect target = ProportionalRect(size(), picture_.size());
     if (target.isEmpty()) return;
-    if (scaled_.size() != target.size()) {
-        scaled_ = QPixmap::fromImage(picture_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Scaled straight to the screen's pixels, from the larger picture where the screen has more pixels
+    // than the window has units.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+    if (scaled_.size() != pixels || scaled_.devicePixelRatio() != ratio) {
+        const QImage& source = ratio > 1 && !doubleSize_.isNull() ? doubleSize_ : picture_;
+        scaled_ = QPixmap::fromImage(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled_.setDevicePixelRatio(ratio);
     }
     QPainter(this).drawPixmap(target.topLeft(), scaled_);
 }

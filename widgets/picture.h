@@ -27,7 +27,9 @@ class Picture : public QWidget {
 public:
     explicit Picture(QWidget* parent);
 
-    void SetPicture(const QImage& picture);
+    // `doubleSize`, when given, is the same picture with twice the pixels each way: on a screen that scales
+    // by more than one it is drawn instead, so that the picture stays as sharp as the text around it.
+    void SetPicture(const QImage& picture, const QImage& doubleSize = QImage());
     const QImage& Image() const { return picture_; }
 
     // A click from code, as a screen reader's press action makes it.
@@ -43,7 +45,8 @@ protected:
 
 private:
     QImage picture_;
-    QPixmap scaled_;  // the picture at the size it is drawn, made at the first paint after a change
+    QImage doubleSize_;
+    QPixmap scaled_;  // the picture in device pixels at the size it is drawn, made at the first paint after a change
     ClickDetector clicks_;
 };
 

@@ -101,7 +101,8 @@ void TForm1::CreateControls() {
 // no picture they draw nothing, and only the hand cursor shows where they are.
 void TForm1::CreateBanner() {
     Image1 = Place(new Picture(Panel3), Places, "Image1");
-    Image1->SetPicture(QImage(QStringLiteral(":/banner.jpg")));
+    // With the picture of twice the pixels for screens that scale by two, named as Qt names such variants.
+    Image1->SetPicture(QImage(QStringLiteral(":/banner.jpg")), QImage(QStringLiteral(":/banner@2x.jpg")));
     Image2 = Place(new Picture(Panel3), Places, "Image2");
     Image3 = Place(new Picture(Panel3), Places, "Image3");
     Image4 = Place(new Picture(Panel3), Places, "Image4");

@@ -6,9 +6,10 @@
 // upper line and over the lower line, so every text part is fitted into a fixed box (the Area
 // constants); the program refuses to write a picture in which any part strays out of its box.
 //
-// Usage: make_banner OUTPUT.jpg
+// Usage: make_banner [--pixel-ratio 1|2] OUTPUT.jpg   (2: twice the pixels each way, banner@2x.jpg)
 // Runs headless: QT_QPA_PLATFORM defaults to "offscreen" when it is not set.
 
+// jpeglib.h uses size_t and FILE without declaring them.
 #include <jpeglib.h>
 
 #include <QtCore/QFile>
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -33,6 +35,9 @@ namespace {
 
 constexpr int kWidth = 289;
 constexpr int kHeight = 49;
+// Device pixels per picture pixel (--pixel-ratio): 2 draws the same picture with twice the pixels each
+// way, for screens that scale by two. Everything is drawn in the 289 x 49 coordinates either way.
+int pixelRatio = 1;
 
 // Inclusive pixel boxes of the click targets, in the picture's own coordinates.
 struct Area {
@@ -84,7 +89,8 @@ QRectF areaRect(const Area& area) { return QRectF(area.x0, area.y0, area.x1 - ar
 
 // A picture-sized transparent layer; each text part is drawn on its own so its ink can be measured.
 QImage newLayer() {
-    QImage layer(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(kWidth * pixelRatio, kHeight * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(pixelRatio);
     layer.fill(Qt::transparent);
     return layer;
 }
@@ -101,9 +107,9 @@ void drawLine(QImage& layer, const std::vector<Run>& runs, QPointF origin) {
     }
 }
 
-// The inclusive pixel box of everything visibly drawn on a layer.
+// The inclusive pixel box of everything visibly drawn on a layer, in picture pixels.
 std::optional<QRect> inkBox(const QImage& layer) {
-    int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+    int x0 = layer.width(), y0 = layer.height(), x1 = -1, y1 = -1;
     for (int y = 0; y < layer.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
@@ -116,7 +122,7 @@ std::optional<QRect> inkBox(const QImage& layer) {
         }
     }
     if (x1 < 0) return std::nullopt;
-    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+    return QRect(QPoint(x0 / pixelRatio, y0 / pixelRatio), QPoint(x1 / pixelRatio, y1 / pixelRatio));
 }
 
 // Passes of a separable box blur of radius 1 on a premultiplied layer (close to a Gaussian).
@@ -146,6 +152,7 @@ QImage blurred(const QImage& source, int passes) {
             img = out;
         }
     }
+    img.setDevicePixelRatio(source.devicePixelRatio());
     return img;
 }
 
@@ -369,7 +376,8 @@ void compositeWithShadow(QImage& image, const QImage& layer, QPointF offset, int
         s.setCompositionMode(QPainter::CompositionMode_SourceIn);
         s.fillRect(shadow.rect(), QColor(0x30, 0x28, 0x20, opacity));
     }
-    shadow = blurred(shadow, 3);
+    // The same blur width in picture pixels: a box blur's spread grows with the root of its passes.
+    shadow = blurred(shadow, 3 * pixelRatio * pixelRatio);
     QPainter p(&image);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(offset, shadow);
@@ -434,9 +442,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const QStringList args = QGuiApplication::arguments();
+    QStringList args = QGuiApplication::arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--pixel-ratio") && (args[2] == "1" || args[2] == "2")) {
+        pixelRatio = args[2].toInt();
+        args.remove(1, 2);
+    }
     if (args.size() != 2 || args[1].startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "usage: make_banner OUTPUT.jpg\n");
+        std::fprintf(stderr, "usage: make_banner [--pixel-ratio 1|2] OUTPUT.jpg\n");
         return 2;
     }
     const QString outPath = args[1];
@@ -444,7 +456,8 @@ int main(int argc, char** argv) {
     const QFont sample = cjkFont(16, QFont::Bold);
     std::fprintf(stderr, "font: %s\n", qPrintable(QFontInfo(sample).family()));
 
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kWidth * pixelRatio, kHeight * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     drawBackground(image);
     compositeWithShadow(image, drawProbe(), QPointF(0.6, 1.4), 120);
 
