@@ -3,6 +3,7 @@
 // window icon has a drawing of its own at twice the pixels.
 
 #include <QTest>
+
 #include <memory>
 
 #include "app/application.h"
