@@ -21,8 +21,12 @@ std::string ErrorLine(std::string_view where, std::size_t number, const std::str
 }  // namespace
 
 BatchConverter::BatchConverter(GraduationIndex graduation, Direction way, std::string separator,
-                               std::optional<ReferenceJunction> junction)
-    : graduation_(graduation), way_(way), separator_(std::move(separator)), junction_(std::move(junction)) {}
+                               std::optional<ReferenceJunction> junction, std::string outOfRangeText)
+    : graduation_(graduation),
+      way_(way),
+      separator_(std::move(separator)),
+      junction_(std::move(junction)),
+      outOfRangeText_(std::move(outOfRangeText)) {}
 
 ConversionOutcome BatchConverter::Convert(std::string_view text) const {
     if (junction_) {
@@ -36,7 +40,7 @@ ConversionOutcome BatchConverter::Convert(std::string_view text) const {
 std::string BatchConverter::ConvertInto(std::string_view text, std::string& out) const {
     try {
         const ConversionOutcome outcome = Convert(text);
-        out += outcome.ShownText();
+        out += outcome.Kind == OutcomeKind::OutOfRange ? std::string_view(outOfRangeText_) : outcome.ShownText();
         out += '\n';
         return {};
     } catch (const EConvertError& error) {

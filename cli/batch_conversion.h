@@ -6,6 +6,7 @@
 
 #include "cli/converter_options.h"
 #include "cli/reference_junction.h"
+#include "core/conversion.h"
 
 namespace tarnvell::cli {
 
@@ -14,7 +15,8 @@ namespace tarnvell::cli {
 class BatchConverter {
 public:
     BatchConverter(GraduationIndex graduation, Direction way, std::string separator,
-                   std::optional<ReferenceJunction> junction = std::nullopt);
+                   std::optional<ReferenceJunction> junction = std::nullopt,
+                   std::string outOfRangeText = std::string(OutOfRangeText));
 
     // Appends the output line for `text` (with its line feed) to `out`. For a text that is no number the
     // line is empty and the error message is returned; otherwise the result is empty.
@@ -28,6 +30,7 @@ private:
     Direction way_;
     std::string separator_;
     std::optional<ReferenceJunction> junction_;
+    std::string outOfRangeText_;  // the line for a value outside the graduation's range
 };
 
 // Reads lines from file descriptor `in` until its end and writes one output line per input line to

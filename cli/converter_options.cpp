@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/program_version.h"
+
 namespace tarnvell::cli {
 namespace {
 
@@ -59,6 +61,7 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
     std::optional<Direction> direction;
     bool list = false;
     bool help = false;
+    bool version = false;
     bool table = false;
     bool optionsEnded = false;
 
@@ -81,6 +84,13 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
             help = true;
+        } else if (argument == "--version") {
+            version = true;
+        } else if (argument == "--out-of-range") {
+            once(options.OutOfRange);
+            // One output line per input line, whatever the text says.
+            if (options.OutOfRange->find_first_of("\r\n") != std::string::npos)
+                throw UsageError("--out-of-range takes a text without line breaks");
         } else if (argument == "--list") {
             list = true;
         } else if (argument == "--to-signal" || argument == "--to-temperature") {
@@ -110,6 +120,10 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
 
     if (help) {
         options.Action = Command::Help;
+        return options;
+    }
+    if (version) {
+        options.Action = Command::Version;
         return options;
     }
     if (list) {
@@ -142,6 +156,7 @@ std::string ConverterHelp() {
   tarnvell-convert GRADUATION --table [--from T] [--to T] [--step S] [--csv] [--reference-junction T]
   tarnvell-convert --list
   tarnvell-convert --help
+  tarnvell-convert --version
 
 Converts temperatures (°C) into thermocouple EMF (mV) or RTD resistance (Ω) and back, by the
 same reference tables and the same 80-bit interpolation as the Tarnvell window.
@@ -154,11 +169,17 @@ GRADUATION  a designation in any letter case (S R B K N E J T PT100 PT10 CU50 CU
 Without TEXT arguments, standard input is read one text per line (a trailing carriage return is
 removed) and one line is written per input line, in order, as the lines arrive. Each output line is
 what the other field of the window would show: the result, an empty line for an empty text, "-" or
-"+", or 温度超出范围 for a value outside the graduation's range.
+"+", or 温度超出范围 for a value outside the graduation's range (see --out-of-range). Lines end in
+LF; only --csv ends its lines in CR LF.
 
 A text that is no number gives an empty output line, so the output stays aligned with the input; its
 error message goes to standard error with the line (or argument) number, the remaining texts are
-still converted, and the exit status is 1 at the end. It is 0 when every text converted.
+still converted, and the exit status is 1 at the end. It is 0 when every text converted; a value
+outside the range converts to its text and keeps the status 0.
+
+--out-of-range TEXT
+    print TEXT instead of 温度超出范围 for a value outside the range, for example nan, or "" for
+    an empty line; TEXT has no line break.
 
 --reference-junction T
     thermocouples only: the terminals (reference junction) are at T °C instead of 0 °C. With
@@ -178,6 +199,7 @@ still converted, and the exit status is 1 at the end. It is 0 when every text co
 --list         print the catalogue as tab-separated lines: index, designation, item text, unit,
                Tmin, Tmax, Smin, Smax
 --help, -h     print this text
+--version      print the program's name and version
 
 A wrong graduation, option, junction temperature, bound or step prints a message on standard
 error and exits with status 2, without output.
@@ -189,7 +211,10 @@ Examples:
   tarnvell-convert K --reference-junction 25 --to-temperature 3.0962    prints 100.0048
   tarnvell-convert K --reference-junction 25 --to-signal 100            prints 3.096
   tarnvell-convert S --table --from 0 --to 100 --step 10 --csv > s.csv
+  tarnvell-convert K --to-signal --out-of-range nan 100 2000  prints 4.0962 and nan
 )";
 }
+
+std::string ConverterVersion() { return "tarnvell-convert " + std::string(ProgramVersion) + '\n'; }
 
 }  // namespace tarnvell::cli

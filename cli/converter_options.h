@@ -11,7 +11,7 @@ namespace tarnvell::cli {
 
 enum class Direction { ToSignal, ToTemperature };
 
-enum class Command { Convert, Table, List, Help };
+enum class Command { Convert, Table, List, Help, Version };
 
 // What the command line asks for. Texts are converted in the given order; with no text, standard input
 // is read line by line. Number texts of options stay texts here: they are read with the decimal
@@ -25,6 +25,7 @@ struct ConverterOptions {
     std::optional<std::string> ReferenceJunction;  // --reference-junction T, °C
     std::optional<std::string> From, To, Step;     // --table bounds and step, °C
     bool Csv = false;                              // --table as comma-separated values
+    std::optional<std::string> OutOfRange;         // --out-of-range TEXT, shown instead of 温度超出范围
 };
 
 class UsageError : public std::runtime_error {
@@ -42,5 +43,8 @@ std::optional<GraduationIndex> FindGraduation(const std::string& name);
 
 // The help text for --help.
 std::string ConverterHelp();
+
+// The line for --version: the program's name and version.
+std::string ConverterVersion();
 
 }  // namespace tarnvell::cli

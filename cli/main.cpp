@@ -12,6 +12,7 @@
 #include "cli/converter_options.h"
 #include "cli/reference_junction.h"
 #include "cli/reference_table.h"
+#include "core/conversion.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
 
@@ -52,6 +53,10 @@ int Run(const std::vector<std::string>& arguments) {
         WriteAll(STDOUT_FILENO, ConverterHelp());
         return 0;
     }
+    if (options.Action == Command::Version) {
+        WriteAll(STDOUT_FILENO, ConverterVersion());
+        return 0;
+    }
     const std::string separator = options.Separator ? *options.Separator : LocaleDecimalSeparator();
     if (options.Action == Command::List) {
         WriteAll(STDOUT_FILENO, CatalogueLines(separator));
@@ -70,7 +75,8 @@ int Run(const std::vector<std::string>& arguments) {
         WriteAll(STDOUT_FILENO, TableText(*table, separator, junction));
         return 0;
     }
-    const BatchConverter converter(options.Graduation, options.Way, separator, junction);
+    const BatchConverter converter(options.Graduation, options.Way, separator, junction,
+                                   options.OutOfRange.value_or(std::string(OutOfRangeText)));
     if (!options.Texts.empty()) return ConvertTexts(converter, options.Texts, STDOUT_FILENO, STDERR_FILENO);
     return ConvertStream(converter, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
 }

@@ -1,8 +1,39 @@
 #include "widgets/picture.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
+#include <mutex>
+
 namespace tarnvell::ui {
+namespace {
+
+// What screen readers are told of a picture control: a graphic while it shows a picture; without one it
+// is a hot spot, a button that their press action clicks.
+class AccessiblePicture : public QAccessibleWidget {
+public:
+    explicit AccessiblePicture(Picture* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override { return IsHotSpot() ? QAccessible::Button : QAccessible::Graphic; }
+
+    QStringList actionNames() const override { return IsHotSpot() ? QStringList{pressAction()} : QStringList{}; }
+
+    void doAction(const QString& action) override {
+        if (IsHotSpot() && action == pressAction()) static_cast<Picture*>(widget())->Click();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    bool IsHotSpot() const { return static_cast<const Picture*>(widget())->Image().isNull(); }
+};
+
+QAccessibleInterface* MakeAccessiblePicture(const QString&, QObject* object) {
+    auto* picture = qobject_cast<Picture*>(object);
+    return picture != nullptr ? new AccessiblePicture(picture) : nullptr;
+}
+
+}  // namespace
 
 QRect ProportionalRect(QSize area, QSize picture) {
     if (picture.isEmpty()) return {};
@@ -20,10 +51,14 @@ QRect ProportionalRect(QSize area, QSize picture) {
     return {0, 0, width, height};
 }
 
-Picture::Picture(QWidget* parent) : QWidget(parent) {}
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(MakeAccessiblePicture); });
+}
 
-void Picture::SetPicture(const QImage& picture) {
+void Picture::SetPicture(const QImage& picture, const QImage& doubleSize) {
     picture_ = picture;
+    doubleSize_ = doubleSize;
     scaled_ = QPixmap();
     update();
 }
@@ -31,8 +66,14 @@ void Picture::SetPicture(const QImage& picture) {
 void Picture::paintEvent(QPaintEvent*) {
     const QRect target = ProportionalRect(size(), picture_.size());
     if (target.isEmpty()) return;
-    if (scaled_.size() != target.size()) {
-        scaled_ = QPixmap::fromImage(picture_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Scaled straight to the screen's pixels, from the larger picture where the screen has more pixels
+    // than the window has units.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+    if (scaled_.size() != pixels || scaled_.devicePixelRatio() != ratio) {
+        const QImage& source = ratio > 1 && !doubleSize_.isNull() ? doubleSize_ : picture_;
+        scaled_ = QPixmap::fromImage(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled_.setDevicePixelRatio(ratio);
     }
     QPainter(this).drawPixmap(target.topLeft(), scaled_);
 }

@@ -20,14 +20,20 @@ QRect ProportionalRect(QSize area, QSize picture);
 
 // A picture control: shows its picture at ProportionalRect in its area and reports clicks. Without a
 // picture it draws nothing at all, so whatever lies beneath shows through: a hot spot over a larger
-// picture, recognised only by its cursor.
+// picture, recognised only by its cursor. Screen readers see a picture as a graphic and a hot spot as a
+// button with a press action, under its accessible name.
 class Picture : public QWidget {
     Q_OBJECT
 public:
     explicit Picture(QWidget* parent);
 
-    void SetPicture(const QImage& picture);
+    // `doubleSize`, when given, is the same picture with twice the pixels each way: on a screen that scales
+    // by more than one it is drawn instead, so that the picture stays as sharp as the text around it.
+    void SetPicture(const QImage& picture, const QImage& doubleSize = QImage());
     const QImage& Image() const { return picture_; }
+
+    // A click from code, as a screen reader's press action makes it.
+    void Click() { emit Clicked(); }
 
 signals:
     void Clicked();
@@ -39,7 +45,8 @@ protected:
 
 private:
     QImage picture_;
-    QPixmap scaled_;  // the picture at the size it is drawn, made at the first paint after a change
+    QImage doubleSize_;
+    QPixmap scaled_;  // the picture in device pixels at the size it is drawn, made at the first paint after a change
     ClickDetector clicks_;
 };
 

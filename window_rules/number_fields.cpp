@@ -17,4 +17,8 @@ std::string_view SignalUnitCaption(GraduationIndex graduation) {
     return GraduationAt(graduation).Kind == GraduationKind::Thermocouple ? "mV 电势" : "Ω 欧姆";
 }
 
+std::string_view SignalFieldName(GraduationIndex graduation) {
+    return GraduationAt(graduation).Kind == GraduationKind::Thermocouple ? "电势 mV" : "电阻 Ω";
+}
+
 }  // namespace tarnvell

@@ -37,4 +37,10 @@ FieldContent OtherFieldAfterChange(NumberField changed, std::string_view text, G
 // thermometer.
 std::string_view SignalUnitCaption(GraduationIndex graduation);
 
+// What a screen reader calls the two fields: what each holds, with its unit. The temperature field is
+// "温度 ℃"; the signal field follows the graduation: "电势 mV" for a thermocouple, "电阻 Ω" for a
+// resistance thermometer.
+inline constexpr std::string_view TemperatureFieldName = "温度 ℃";
+std::string_view SignalFieldName(GraduationIndex graduation);
+
 }  // namespace tarnvell

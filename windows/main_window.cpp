@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextCursor>
 
 #include "window_rules/description_lines.h"
@@ -64,14 +65,21 @@ void TForm1::CreateControls() {
     }
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setToolTip(QStringLiteral("选择需要查询的热电偶、热电阻分度号"));
+    // Screen readers name a drop-down list by its selected item and say what it is for by the label
+    // that the list is the buddy of: Label1. The caption has no mnemonic, so nothing else changes.
+    Label1->setBuddy(ComboBox1);
 
     Edit1 = Place(new FilteredLineEdit(Panel2), Places, "Edit1");
     Edit1->setToolTip(QStringLiteral("根据温度查询相应的电势值、电阻值"));
     Edit2 = Place(new FilteredLineEdit(Panel2), Places, "Edit2");
     Edit2->setToolTip(QStringLiteral("根据电势值、电阻值查询相应的温度"));
+    // What screen readers call the fields: what each holds, with its unit.
+    Edit1->setAccessibleName(QString::fromUtf8(TemperatureFieldName));
+    Edit2->setAccessibleName(QString::fromUtf8(SignalFieldName(0)));
 
     Memo1 = Place(new QPlainTextEdit(Panel1), Places, "Memo1");
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(QStringLiteral("分度号说明"));
     // Read-only, but the caret still moves and selects with the keyboard.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::StrongFocus);
@@ -93,12 +101,18 @@ void TForm1::CreateControls() {
 // no picture they draw nothing, and only the hand cursor shows where they are.
 void TForm1::CreateBanner() {
     Image1 = Place(new Picture(Panel3), Places, "Image1");
-    Image1->SetPicture(QImage(QStringLiteral(":/banner.jpg")));
+    // With the picture of twice the pixels for screens that scale by two, named as Qt names such variants.
+    Image1->SetPicture(QImage(QStringLiteral(":/banner.jpg")), QImage(QStringLiteral(":/banner@2x.jpg")));
     Image2 = Place(new Picture(Panel3), Places, "Image2");
     Image3 = Place(new Picture(Panel3), Places, "Image3");
     Image4 = Place(new Picture(Panel3), Places, "Image4");
     Image5 = Place(new Picture(Panel3), Places, "Image5");
     for (Picture* hotSpot : {Image2, Image3, Image4, Image5}) hotSpot->setCursor(Qt::PointingHandCursor);
+    // Screen readers name each hot spot by the caption it lies over.
+    Image2->setAccessibleName(QStringLiteral("ITS-90 国际温标"));
+    Image3->setAccessibleName(QStringLiteral("分度表 Tarnvell"));
+    Image4->setAccessibleName(QStringLiteral("热电偶"));
+    Image5->setAccessibleName(QStringLiteral("热电阻"));
 }
 
 void TForm1::BindHandlers() {
@@ -114,6 +128,9 @@ void TForm1::BindHandlers() {
     });
     Bind(services_, SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     Bind(services_, SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    // F1 shows the About window from the keyboard, as "关于" does; the flat button itself takes no focus.
+    Bind(services_, new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+         [this] { SpeedButton2Click(); });
     Bind(services_, Image2, &Picture::Clicked, this, [this] { Image2Click(); });
     Bind(services_, Image3, &Picture::Clicked, this, [this] { Image3Click(); });
     Bind(services_, Image4, &Picture::Clicked, this, [this] { Image4Click(); });
@@ -139,6 +156,7 @@ void TForm1::ComboBox1Change() {
     Memo1->clear();
     AppendDescription(graduation);
     Label3->setText(QString::fromUtf8(SignalUnitCaption(graduation)));
+    Edit2->setAccessibleName(QString::fromUtf8(SignalFieldName(graduation)));
     Memo1->setFocus(Qt::OtherFocusReason);
     QTextCursor caret = Memo1->textCursor();
     caret.setPosition(0);

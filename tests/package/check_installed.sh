@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What an installation put where under ROOT/usr ("/" for the installed package, a DESTDIR otherwise):
-# the two programs, the menu entry, the icon at every size of the hicolor theme and as SVG, and the
-# AppStream metainfo, the entry and the metainfo passing their validators without a remark.
+# the two programs, the menu entry, the icon at every size of the hicolor theme and as SVG, the
+# AppStream metainfo, the entry and the metainfo passing their validators without a remark, the two
+# manual pages, the converter's bash completion, and the copyright file and Debian changelog, the
+# copyright's terms being the ones the metainfo names.
 #   check_installed.sh ROOT
 # Exit status 77 (skipped) when desktop-file-validate, appstreamcli or file is not installed.
 set -euo pipefail
@@ -48,5 +50,20 @@ kind=$(file -b "$svg" 2>&1) || true
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 remarks=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) || fail "appstreamcli validate: $remarks"
 
+for program in tarnvell tarnvell-convert; do
+  page=$usr/share/man/man1/$program.1.gz
+  kind=$(file -b "$page" 2>&1) || true
+  [[ "$kind" == "gzip compressed data"* ]] || fail "$page: $kind"
+done
+[[ -f "$usr/share/bash-completion/completions/tarnvell-convert" ]] || fail "no bash completion for tarnvell-convert"
+kind=$(file -b "$usr/share/doc/tarnvell/changelog.Debian.gz" 2>&1) || true
+[[ "$kind" == "gzip compressed data"* ]] || fail "changelog.Debian.gz: $kind"
+copyright=$usr/share/doc/tarnvell/copyright
+terms=$(sed -n 's/^License: //p' "$copyright" 2>/dev/null | sort -u)
+project_license=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
+[[ -n "$terms" && "$project_license" == "LicenseRef-$terms" ]] \
+  || fail "the copyright file's terms '$terms' are not the metainfo's project_license '$project_license'"
+
 ((failures == 0)) || exit 1
-echo "installed under $usr: programs, menu entry, icons at 8 sizes and SVG, metainfo"
+echo "installed under $usr: programs, menu entry, icons at 8 sizes and SVG, metainfo, manual pages," \
+     "bash completion, copyright and changelog"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built from this build with CPack, installed with apt (which
-# pulls its dependencies), then the files in their places, the installed converter, and the installed
+# pulls its dependencies) after lintian found neither an error nor a warning in it, then the files in
+# their places, the installed converter, and the installed
 # window on an X server of its own. Afterwards the package is purged, and with it whatever its
 # installation pulled in, so that the machine is left as it was.
 #   installed_package.sh BUILD_DIR CPACK
@@ -20,7 +21,7 @@ skip() {
 }
 [[ $(id -u) -eq 0 ]] || skip "installing a package needs root"
 command -v apt-get >/dev/null || skip "apt-get is not installed"
-for tool in Xvfb xdotool xwininfo xprop xclip; do
+for tool in Xvfb xdotool xwininfo xprop xclip lintian; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps test)"
 done
 status=$(dpkg-query -W -f='${Status}' tarnvell 2>/dev/null) || true
@@ -64,6 +65,13 @@ deb=${debs[0]}
 chmod 644 "$deb"
 echo "built $(basename "$deb")"
 
+# Every remark is shown; an error or a warning fails the test.
+lintian_status=0
+lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+echo "lintian:"
+sed 's/^/  /' "$work/lintian.log"
+((lintian_status == 0)) || fail "lintian found errors or warnings in $(basename "$deb") (status $lintian_status)"
+
 # Fetching first tells "apt cannot get the dependencies here" (skip) from "the package does not
 # install" (fail). Package lists that have gone stale name versions the mirror no longer has: they are
 # fetched afresh once before giving up.
@@ -88,6 +96,8 @@ bash "$here/check_installed.sh" / || fail "the installed files are not all in pl
 converted=$(/usr/bin/tarnvell-convert K --to-signal 100) || fail "tarnvell-convert ended with status $?"
 [[ "$converted" == 4.0962 ]] || fail "tarnvell-convert K --to-signal 100 printed '$converted', not 4.0962"
 echo "tarnvell-convert K --to-signal 100: $converted"
+page=$(man -w tarnvell-convert 2>&1) || fail "man tarnvell-convert finds no page: $page"
+echo "man tarnvell-convert: $page"
 
 bash "$here/installed_window.sh" /usr/bin/tarnvell /usr/share/applications/org.tarnvell.Tarnvell.desktop \
   "$build/window_geometry.sh"

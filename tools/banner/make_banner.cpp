@@ -7,7 +7,7 @@
 // (windows/window_geometry.h); the program refuses to write a picture in which a text part strays out
 // of the picture pixels under its hot spot, or the divider between the halves into one of them.
 //
-// Usage: make_banner OUTPUT.jpg
+// Usage: make_banner [--pixel-ratio 1|2] OUTPUT.jpg   (2: twice the pixels each way, banner@2x.jpg)
 // Runs headless: QT_QPA_PLATFORM defaults to "offscreen" when it is not set.
 
 // libjpeg's header needs FILE and size_t declared before it.
@@ -39,6 +39,9 @@ namespace geometry = tarnvell::geometry;
 
 constexpr int Width = geometry::BannerPictureSize.Width;
 constexpr int Height = geometry::BannerPictureSize.Height;
+// Device pixels per picture pixel (--pixel-ratio): 2 draws the same picture with twice the pixels each
+// way, for screens that scale by two. Everything is drawn in the 289 x 49 coordinates either way.
+int PixelRatio = 1;
 
 const QColor TitleRed(0xB8, 0x14, 0x24);
 const QColor NameRed(0xA5, 0x10, 0x1E);
@@ -78,7 +81,8 @@ struct Run {
 
 // A picture-sized transparent layer; each part is drawn on its own so that its ink can be measured.
 QImage NewLayer() {
-    QImage layer(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(Width * PixelRatio, Height * PixelRatio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(PixelRatio);
     layer.fill(Qt::transparent);
     return layer;
 }
@@ -153,7 +157,7 @@ Part Divider() {
 
 // The inclusive pixel box of everything visibly drawn on a layer.
 std::optional<QRect> InkBox(const QImage& layer) {
-    int x0 = Width, y0 = Height, x1 = -1, y1 = -1;
+    int x0 = layer.width(), y0 = layer.height(), x1 = -1, y1 = -1;
     for (int y = 0; y < layer.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
@@ -166,7 +170,7 @@ std::optional<QRect> InkBox(const QImage& layer) {
         }
     }
     if (x1 < 0) return std::nullopt;
-    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+    return QRect(QPoint(x0 / PixelRatio, y0 / PixelRatio), QPoint(x1 / PixelRatio, y1 / PixelRatio));
 }
 
 QRect PixelsUnder(std::string_view hotSpot) {
@@ -261,6 +265,7 @@ void DrawBackground(QImage& image) {
 QImage BoxBlurred(const QImage& image, bool alongX) {
     const int width = image.width(), height = image.height();
     QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(image.devicePixelRatio());
     for (int y = 0; y < height; ++y) {
         auto* destination = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < width; ++x) {
@@ -283,6 +288,7 @@ QImage BoxBlurred(const QImage& image, bool alongX) {
 // Passes of the box blur along both axes (close to a Gaussian).
 QImage Blurred(const QImage& source, int passes) {
     QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(source.devicePixelRatio());
     for (int pass = 0; pass < passes; ++pass) {
         image = BoxBlurred(BoxBlurred(image, true), false);
     }
@@ -297,7 +303,8 @@ void CompositeWithShadow(QImage& image, const QImage& layer, QPointF offset, int
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(shadow.rect(), QColor(0x30, 0x28, 0x20, opacity));
     }
-    shadow = Blurred(shadow, 3);
+    // The same blur width in picture pixels: a box blur's spread grows with the root of its passes.
+    shadow = Blurred(shadow, 3 * PixelRatio * PixelRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(offset, shadow);
@@ -532,14 +539,19 @@ bool WriteJpeg(const QImage& image, const QString& path, int quality) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = QGuiApplication::arguments();
+    QStringList args = QGuiApplication::arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--pixel-ratio") && (args[2] == "1" || args[2] == "2")) {
+        PixelRatio = args[2].toInt();
+        args.remove(1, 2);
+    }
     if (args.size() != 2 || args[1].startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "usage: make_banner OUTPUT.jpg\n");
+        std::fprintf(stderr, "usage: make_banner [--pixel-ratio 1|2] OUTPUT.jpg\n");
         return 2;
     }
     std::fprintf(stderr, "font: %s\n", qPrintable(QFontInfo(CjkFont(16, QFont::Bold)).family()));
 
-    QImage image(Width, Height, QImage::Format_RGB32);
+    QImage image(Width * PixelRatio, Height * PixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(PixelRatio);
     DrawBackground(image);
     CompositeWithShadow(image, ProbeLayer(), QPointF(0.6, 1.4), 120);
     std::vector<Part> parts = TextParts();
