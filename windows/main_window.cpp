@@ -20,9 +20,8 @@ const QColor InactiveBorderColour(212, 208, 200);
 
 void SetTextColour(QLineEdit& field, FieldColour colour) {
     QPalette palette = field.palette();
-    palette.setColor(QPalette::Text, colour == FieldColour::Red
-                                         ? QColor(Qt::red)
-                                         : QApplication::palette(&field).color(QPalette::Text));
+    palette.setColor(QPalette::Text, colour == FieldColour::Red ? QColor(Qt::red)
+                                                                : QApplication::palette(&field).color(QPalette::Text));
     field.setPalette(palette);
 }
 
@@ -98,7 +97,8 @@ void TForm1::CreateBanner() {
     Image3 = Place(new Picture(Panel3), Places, "Image3");
     Image4 = Place(new Picture(Panel3), Places, "Image4");
     Image5 = Place(new Picture(Panel3), Places, "Image5");
-    for (Picture* hotSpot : {Image2, Image3, Image4, Image5}) hotSpot->setCursor(Qt::PointingHandCursor);
+    for (Picture* hotSpot : {Image2, Image3, Image4, Image5})
+        hotSpot->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::BindHandlers() {
@@ -157,8 +157,8 @@ void TForm1::ResetFieldColours() {
 void TForm1::Edit1Change() {
     if (!Edit1->hasFocus()) return;
     ResetFieldColours();
-    Show(*Edit2, OtherFieldAfterChange(NumberField::Temperature, Edit1->text().toStdString(),
-                                       ComboBox1->currentIndex(), DecimalSeparator()));
+    Show(*Edit2, OtherFieldAfterChange(NumberField::Temperature, Edit1->text().toStdString(), ComboBox1->currentIndex(),
+                                       DecimalSeparator()));
 }
 
 // The same in the other direction: from the signal in Edit2 to the temperature in Edit1.
@@ -173,14 +173,16 @@ void TForm1::Edit1KeyPress(FilteredLineEdit& Sender, char32_t& Key) { FilterNumb
 
 void TForm1::Edit2KeyPress(FilteredLineEdit& Sender, char32_t& Key) { FilterNumberKey(Sender, Key); }
 
+// A typed full stop enters the locale's separator where the point rule admits one.
 void TForm1::FilterNumberKey(FilteredLineEdit& Sender, char32_t& Key) const {
     constexpr int MaxDecimals = 4;
     const QString text = Sender.text();
     const int caretPosition = Sender.hasSelectedText() ? Sender.selectionStart() : Sender.cursorPosition();
     const int selectionLength = Sender.hasSelectedText() ? Sender.selectionLength() : 0;
+    const char32_t separator = decimalSeparator_.toUcs4().front();
+    Key = KeyAsTyped(Key, separator);
     FilterNumericKey(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()), caretPosition,
-                     selectionLength, Key, KeyFilterMode::DecimalNumber, MaxDecimals,
-                     decimalSeparator_.toUcs4().front());
+                     selectionLength, Key, KeyFilterMode::DecimalNumber, MaxDecimals, separator);
 }
 
 // "退出": closing the main window ends the program.
@@ -196,7 +198,9 @@ void TForm1::Image3Click() { emit AboutWindowRequested(); }
 
 // The other two notes block nothing: the window goes on converting while they are open, and each click
 // opens one more box. The handler returns when its own box is closed.
-void TForm1::Image4Click() { services_.ShowOwnerlessInformation(ThermocoupleLawsNote.Title, ThermocoupleLawsNote.Text); }
+void TForm1::Image4Click() {
+    services_.ShowOwnerlessInformation(ThermocoupleLawsNote.Title, ThermocoupleLawsNote.Text);
+}
 
 void TForm1::Image5Click() {
     services_.ShowOwnerlessInformation(ResistanceThermometerNote.Title, ResistanceThermometerNote.Text);

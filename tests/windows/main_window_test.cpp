@@ -365,14 +365,17 @@ private slots:
     }
 
     // Under a locale that writes a comma, the comma is the point: it can be typed, numbers are read
-    // with it and results are written with it, and a typed full stop is refused.
+    // with it and results are written with it, and a typed full stop enters a comma where one may go.
     void commaLocaleTypesAndShowsTheComma() {
         separator = QStringLiteral(",");
         form = ShowWindow(&separator);
         FindControls();
+        TypeAtEnd(Edit1, QStringLiteral("100.5"));
+        QCOMPARE(Edit1->text(), QStringLiteral("100,5"));
+        QCOMPARE(Edit2->text(), QStringLiteral("0,64959"));  // S
+        TypeAtEnd(Edit1, QStringLiteral(".2"));              // a second point is refused, the digit goes in
+        QCOMPARE(Edit1->text(), QStringLiteral("100,52"));
         PickGraduation(ComboBox1, 3);  // K
-        TypeAtEnd(Edit1, QStringLiteral("1.5"));
-        QCOMPARE(Edit1->text(), QStringLiteral("15"));
         TypeOver(Edit1, QStringLiteral("1,5"));
         QCOMPARE(Edit1->text(), QStringLiteral("1,5"));
         QCOMPARE(Edit2->text(), QStringLiteral("0,05937"));
