@@ -14,19 +14,19 @@ std::u32string TypedCharacters(const QKeyEvent& event) {
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const int key = event.key();
     switch (key) {
-        case Qt::Key_Backspace:
-            return control ? U"\x7f" : U"\b";
-        case Qt::Key_Escape:
-            return U"\x1b";
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return U"\r";
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Delete:  // X11 reports DEL (127) as its text
-            return {};
-        default:
-            break;
+    case Qt::Key_Backspace:
+        return control ? U"\x7f" : U"\b";
+    case Qt::Key_Escape:
+        return U"\x1b";
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return U"\r";
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:  // X11 reports DEL (127) as its text
+        return {};
+    default:
+        break;
     }
     // Ctrl with Alt is AltGr on many keyboards and types the AltGr character.
     if (control && !modifiers.testFlag(Qt::AltModifier)) {
@@ -152,8 +152,7 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
         Type(typed.front(), event);
         return;
     }
-    for (const char32_t character : typed)
-        Type(character, nullptr);
+    for (const char32_t character : typed) Type(character, nullptr);
 }
 
 void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -163,8 +162,7 @@ void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     }
     QInputMethodEvent endComposition;
     QLineEdit::inputMethodEvent(&endComposition);
-    for (const char32_t character : event->commitString().toUcs4())
-        Type(character, nullptr);
+    for (const char32_t character : event->commitString().toUcs4()) Type(character, nullptr);
     if (!event->preeditString().isEmpty()) {
         QInputMethodEvent composition(event->preeditString(), event->attributes());
         QLineEdit::inputMethodEvent(&composition);

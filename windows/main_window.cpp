@@ -20,8 +20,9 @@ const QColor InactiveBorderColour(212, 208, 200);
 
 void SetTextColour(QLineEdit& field, FieldColour colour) {
     QPalette palette = field.palette();
-    palette.setColor(QPalette::Text, colour == FieldColour::Red ? QColor(Qt::red)
-                                                                : QApplication::palette(&field).color(QPalette::Text));
+    palette.setColor(QPalette::Text, colour == FieldColour::Red
+                                         ? QColor(Qt::red)
+                                         : QApplication::palette(&field).color(QPalette::Text));
     field.setPalette(palette);
 }
 
@@ -97,8 +98,7 @@ void TForm1::CreateBanner() {
     Image3 = Place(new Picture(Panel3), Places, "Image3");
     Image4 = Place(new Picture(Panel3), Places, "Image4");
     Image5 = Place(new Picture(Panel3), Places, "Image5");
-    for (Picture* hotSpot : {Image2, Image3, Image4, Image5})
-        hotSpot->setCursor(Qt::PointingHandCursor);
+    for (Picture* hotSpot : {Image2, Image3, Image4, Image5}) hotSpot->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::BindHandlers() {
@@ -157,8 +157,8 @@ void TForm1::ResetFieldColours() {
 void TForm1::Edit1Change() {
     if (!Edit1->hasFocus()) return;
     ResetFieldColours();
-    Show(*Edit2, OtherFieldAfterChange(NumberField::Temperature, Edit1->text().toStdString(), ComboBox1->currentIndex(),
-                                       DecimalSeparator()));
+    Show(*Edit2, OtherFieldAfterChange(NumberField::Temperature, Edit1->text().toStdString(),
+                                       ComboBox1->currentIndex(), DecimalSeparator()));
 }
 
 // The same in the other direction: from the signal in Edit2 to the temperature in Edit1.
@@ -198,9 +198,7 @@ void TForm1::Image3Click() { emit AboutWindowRequested(); }
 
 // The other two notes block nothing: the window goes on converting while they are open, and each click
 // opens one more box. The handler returns when its own box is closed.
-void TForm1::Image4Click() {
-    services_.ShowOwnerlessInformation(ThermocoupleLawsNote.Title, ThermocoupleLawsNote.Text);
-}
+void TForm1::Image4Click() { services_.ShowOwnerlessInformation(ThermocoupleLawsNote.Title, ThermocoupleLawsNote.Text); }
 
 void TForm1::Image5Click() {
     services_.ShowOwnerlessInformation(ResistanceThermometerNote.Title, ResistanceThermometerNote.Text);
