@@ -17,8 +17,9 @@ xdotool type --delay 40 100.5
 expect_field "${edit2[@]}" 0,64959
 expect_field "${edit1[@]}" 100,5
 
-# Reading Edit1 selected its whole text, so the typing replaces it: 2, the keypad's decimal key, 5.
-xdotool mousemove --window "$window" "${edit1[@]}" click --repeat 3 --delay 60 1
+# Over the whole text of Edit1 (Home, Shift+End): 2, the keypad's decimal key, 5.
+xdotool mousemove --window "$window" "${edit1[@]}" click 1
+xdotool key --delay 40 Home shift+End
 xdotool type --delay 40 2
 xdotool key --delay 40 KP_Decimal
 xdotool type --delay 40 5
