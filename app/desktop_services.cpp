@@ -10,11 +10,13 @@ namespace tarnvell::ui {
 
 bool DesktopServices::RunHandler(const std::function<void()>& handler) noexcept {
     std::string message;
+    std::size_t keptPlace = std::string_view::npos;
     try {
         handler();
         return true;
     } catch (const EConvertError& error) {
-        message = error.Message();  // Message() keeps a NUL that the text may hold
+        message = error.Message();        // Message() keeps a NUL that the text may hold
+        keptPlace = 1 + error.StopsAt();  // the text is quoted from the message's second byte on
     } catch (const std::exception& error) {
         message = error.what();
     } catch (...) {
@@ -22,7 +24,7 @@ bool DesktopServices::RunHandler(const std::function<void()>& handler) noexcept 
     }
     // Shown once the exception is finished with, so that handlers running in the box's own event loop
     // start afresh.
-    ShowErrorMessage(message);
+    ShowErrorMessage(message, keptPlace);
     return false;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
-// Every message box of the program. Texts are UTF-8; each box has one button, "确定".
+// Every message box of the program. Texts are UTF-8 and shown as plain text; each box has one button,
+// "确定".
 
 #include <QMessageBox>
+
 #include <string_view>
 
 namespace tarnvell::ui {
@@ -18,7 +20,8 @@ void ShowApplicationMessage(QMessageBox::Icon icon, std::string_view title, std:
 void ShowOwnerlessMessage(std::string_view title, std::string_view text);
 
 // The error box: the message with a closing full stop (WithClosingFullStop), cut down to 300 characters
-// (ShortenedForDisplay), beside the stop icon, titled with the application title.
-void ShowErrorMessage(std::string_view message);
+// (ShortenedForDisplay) with the byte at `keptPlace` in view, beside the stop icon, titled with the
+// application title.
+void ShowErrorMessage(std::string_view message, std::size_t keptPlace = std::string_view::npos);
 
 }  // namespace tarnvell::ui

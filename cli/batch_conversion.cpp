@@ -2,10 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
+#include "cli/message_text.h"
 #include "core/conversion.h"
 #include "core/number_text.h"
 
@@ -13,10 +14,91 @@ namespace tarnvell::cli {
 namespace {
 
 constexpr std::size_t ReadSize = 1 << 16;
+// Output and messages are written once this much has gathered, and at the end of every read.
+constexpr std::size_t WriteSize = 1 << 16;
 
-std::string ErrorLine(std::string_view where, std::size_t number, const std::string& message) {
-    return "tarnvell-convert: " + std::string(where) + ' ' + std::to_string(number) + ": " + message + '\n';
+std::string_view WithoutCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
 }
+
+// The lines of one stream in order: converted into the output, or refused with a message.
+class LineConversion {
+public:
+    LineConversion(const BatchConverter& converter, int out, MessageChannel& messages)
+        : converter_(converter), out_(out), messages_(messages) {}
+
+    void Line(std::string_view line) {
+        const std::string_view text = WithoutCarriageReturn(line);
+        if (text.size() > LongestLine) {
+            StartLongLine(line);
+            EndLongLine();
+            return;
+        }
+        ++lineNumber_;
+        const std::string error = converter_.ConvertInto(text, output_);
+        if (!error.empty()) Refuse(error);
+        if (output_.size() + messages_.PendingSize() >= WriteSize) Flush();
+    }
+
+    // A line found to be longer than LongestLine; `start` is all of it read so far.
+    void StartLongLine(std::string_view start) {
+        ++lineNumber_;
+        longLineStart_.assign(start.substr(0, std::min(start.size(), LongestLine)));
+        longLineStop_ = converter_.StopInLongText(longLineStart_);
+        // Only what a message quotes is kept: the start, and the stop with a little beyond it (a whole
+        // character more).
+        const std::size_t quoted = ExcerptPart + 4;
+        const bool stopSeen = longLineStop_ < longLineStart_.size();
+        longLineStart_.resize(std::min(longLineStart_.size(), stopSeen ? longLineStop_ + quoted : quoted));
+        longLineStart_.shrink_to_fit();
+        longLineEnd_.clear();
+        ContinueLongLine(start);
+    }
+
+    void ContinueLongLine(std::string_view more) {
+        constexpr std::size_t EndKept = ExcerptPart + 4;  // one more character, for a carriage return
+        if (more.size() >= EndKept) {
+            longLineEnd_.assign(more.substr(more.size() - EndKept));
+        } else {
+            longLineEnd_ += more;
+            if (longLineEnd_.size() > EndKept) longLineEnd_.erase(0, longLineEnd_.size() - EndKept);
+        }
+    }
+
+    void EndLongLine() {
+        output_ += '\n';
+        Refuse("longer than " + std::to_string(LongestLine) + " bytes, not converted: '" +
+               ExcerptOfLongLine(longLineStart_, longLineStop_, WithoutCarriageReturn(longLineEnd_)) + "'");
+        longLineStart_.clear();
+        longLineStart_.shrink_to_fit();
+    }
+
+    // Messages first, so that a reader of both streams sees a line's message before the lines after it.
+    void Flush() {
+        messages_.Flush();
+        WriteAll(out_, output_);
+        output_.clear();
+    }
+
+    int Status() const { return refused_ ? ExitTextsRefused : ExitConverted; }
+
+private:
+    void Refuse(const std::string& error) {
+        messages_.Add("line " + std::to_string(lineNumber_) + ": " + error);
+        refused_ = true;
+    }
+
+    const BatchConverter& converter_;
+    int out_;
+    MessageChannel& messages_;
+    std::size_t lineNumber_ = 0;
+    bool refused_ = false;
+    std::string output_;
+    std::string longLineStart_;
+    std::size_t longLineStop_ = 0;
+    std::string longLineEnd_;
+};
 
 }  // namespace
 
@@ -45,77 +127,86 @@ std::string BatchConverter::ConvertInto(std::string_view text, std::string& out)
         return {};
     } catch (const EConvertError& error) {
         out += '\n';
-        return error.Message();
+        // The same message, for the text cut down to what a reader needs.
+        return EConvertError(Excerpt(text, error.StopsAt())).Message();
     }
 }
 
-void WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            throw std::runtime_error(std::string("cannot write: ") + std::strerror(errno));
-        }
-        data.remove_prefix(static_cast<std::size_t>(written));
+std::size_t BatchConverter::StopInLongText(std::string_view start) const {
+    try {
+        ParseNumber(start, separator_);
+    } catch (const EConvertError& error) {
+        return error.StopsAt();
     }
+    return start.size();
 }
 
-int ConvertStream(const BatchConverter& converter, int in, int out, int err) {
+int ConvertStream(const BatchConverter& converter, int in, int out, MessageChannel& messages) {
+    LineConversion lines(converter, out, messages);
     std::vector<char> buffer(ReadSize);
     std::size_t pending = 0;  // bytes of an unfinished line kept at the front of the buffer
-    std::size_t lineNumber = 0;
-    int status = 0;
-    std::string output;
-    std::string errors;
-    auto convertLine = [&](std::string_view line) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const std::string error = converter.ConvertInto(line, output);
-        if (!error.empty()) {
-            errors += ErrorLine("line", lineNumber, error);
-            status = 1;
-        }
-    };
+    bool inLongLine = false;  // the unfinished line is too long; its bytes are no longer kept
     for (;;) {
-        if (pending == buffer.size()) buffer.resize(buffer.size() * 2);  // a line longer than the buffer
+        if (pending == buffer.size()) buffer.resize(std::min(2 * buffer.size(), LongestLine + ReadSize));
         const ssize_t got = ::read(in, buffer.data() + pending, buffer.size() - pending);
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw std::runtime_error(std::string("cannot read standard input: ") + std::strerror(errno));
+            const int error = errno;
+            lines.Flush();
+            throw std::runtime_error(std::string("cannot read standard input: ") + std::strerror(error));
         }
         if (got == 0) break;
+        const char* data = buffer.data();
         const std::size_t filled = pending + static_cast<std::size_t>(got);
         std::size_t start = 0;
-        for (std::size_t i = pending; i < filled; ++i) {
-            if (buffer[i] != '\n') continue;
-            convertLine(std::string_view(buffer.data() + start, i - start));
-            start = i + 1;
+        while (const void* found =
+                   std::memchr(data + std::max(start, pending), '\n', filled - std::max(start, pending))) {
+            const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+            const std::string_view line(data + start, end - start);
+            if (inLongLine) {
+                lines.ContinueLongLine(line);
+                lines.EndLongLine();
+                inLongLine = false;
+            } else {
+                lines.Line(line);
+            }
+            start = end + 1;
         }
         pending = filled - start;
-        std::memmove(buffer.data(), buffer.data() + start, pending);
-        WriteAll(err, errors);
-        WriteAll(out, output);
-        errors.clear();
-        output.clear();
+        const std::string_view rest(data + start, pending);
+        if (inLongLine) {
+            lines.ContinueLongLine(rest);
+            pending = 0;
+        } else if (pending > LongestLine + 1) {  // + 1: a carriage return may still end the line
+            lines.StartLongLine(rest);
+            inLongLine = true;
+            pending = 0;
+        } else {
+            std::memmove(buffer.data(), rest.data(), pending);
+        }
+        lines.Flush();
     }
-    if (pending > 0) convertLine(std::string_view(buffer.data(), pending));
-    WriteAll(err, errors);
-    WriteAll(out, output);
-    return status;
+    if (inLongLine) {
+        lines.EndLongLine();
+    } else if (pending > 0) {
+        lines.Line(std::string_view(buffer.data(), pending));
+    }
+    lines.Flush();
+    return lines.Status();
 }
 
-int ConvertTexts(const BatchConverter& converter, const std::vector<std::string>& texts, int out, int err) {
-    int status = 0;
+int ConvertTexts(const BatchConverter& converter, const std::vector<std::string>& texts, int out,
+                 MessageChannel& messages) {
+    int status = ExitConverted;
     std::string output;
-    std::string errors;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string error = converter.ConvertInto(texts[i], output);
         if (!error.empty()) {
-            errors += ErrorLine("argument", i + 1, error);
-            status = 1;
+            messages.Add("argument " + std::to_string(i + 1) + ": " + error);
+            status = ExitTextsRefused;
         }
     }
-    WriteAll(err, errors);
+    messages.Flush();
     WriteAll(out, output);
     return status;
 }

@@ -3,12 +3,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/converter_options.h"
 #include "cli/reference_junction.h"
 #include "core/conversion.h"
+#include "cli/streams.h"
 
 namespace tarnvell::cli {
+
+// The longest line that is converted, in bytes, its line feed and a carriage return before it not
+// counted. A longer line is refused with a message and an empty output line, and only its first
+// bytes and its last few are kept while it is read, so memory stays bounded whatever the input.
+inline constexpr std::size_t LongestLine = std::size_t{1} << 20;
 
 // Converts texts one by one the way the window's other field would show them; with a reference
 // junction, a thermocouple's EMF is the one measured against terminals at the junction's temperature.
@@ -19,11 +26,16 @@ public:
                    std::string outOfRangeText = std::string(OutOfRangeText));
 
     // Appends the output line for `text` (with its line feed) to `out`. For a text that is no number the
-    // line is empty and the error message is returned; otherwise the result is empty.
+    // line is empty and the error message is returned, quoting a long text shortened (Excerpt);
+    // otherwise the result is empty.
     std::string ConvertInto(std::string_view text, std::string& out) const;
 
     // The outcome for one text; throws EConvertError for a text that is no number.
     ConversionOutcome Convert(std::string_view text) const;
+
+    // Where a text that is longer than LongestLine, of which `start` is the beginning, stops being a
+    // number, if that lies within `start`; start.size() otherwise.
+    std::size_t StopInLongText(std::string_view start) const;
 
 private:
     GraduationIndex graduation_;
@@ -34,15 +46,15 @@ private:
 };
 
 // Reads lines from file descriptor `in` until its end and writes one output line per input line to
-// `out`, each batch of lines as soon as it has been read; a trailing carriage return is removed and
-// a last line without a line feed still counts. Error messages go to `err` with their line number.
-// Returns 0 when every line converted, 1 otherwise.
-int ConvertStream(const BatchConverter& converter, int in, int out, int err);
+// `out`, as soon as the lines have been read; a trailing carriage return is removed and a last line
+// without a line feed still counts. Messages go to `messages` with their line number.
+// Returns ExitConverted when every line converted, ExitTextsRefused otherwise. Throws OutputError
+// when `out` cannot be written and std::runtime_error when `in` cannot be read, after writing what
+// was converted before.
+int ConvertStream(const BatchConverter& converter, int in, int out, MessageChannel& messages);
 
-// Converts command-line texts; error messages name the argument's position among the texts.
-int ConvertTexts(const BatchConverter& converter, const std::vector<std::string>& texts, int out, int err);
-
-// Writes all of `data` to a file descriptor, retrying after interruptions and partial writes.
-void WriteAll(int fd, std::string_view data);
+// Converts command-line texts; messages name the argument's position among the texts.
+int ConvertTexts(const BatchConverter& converter, const std::vector<std::string>& texts, int out,
+                 MessageChannel& messages);
 
 }  // namespace tarnvell::cli

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/program_version.h"
+#include "cli/utf8.h"
 
 namespace tarnvell::cli {
 namespace {
@@ -13,30 +14,37 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The number of bytes of the UTF-8 character that `text` starts with, 0 if it is no valid start.
-std::size_t Utf8CharacterLength(const std::string& text) {
-    if (text.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+// Code points that print nothing visible or change how the text around them is shown: controls,
+// format characters (direction marks, joiners, the byte order mark), blanks and line separators,
+// combining marks, variation selectors, private use and noncharacters.
+constexpr struct {
+    char32_t First, Last;
+} Unprintable[] = {
+    {0x0000, 0x0020},   {0x007F, 0x00A0},   {0x00AD, 0x00AD},   {0x0300, 0x036F},    {0x0483, 0x0489},
+    {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},    {0x0890, 0x0891},
+    {0x08E2, 0x08E2},   {0x1680, 0x1680},   {0x180B, 0x180F},   {0x1AB0, 0x1AFF},    {0x1DC0, 0x1DFF},
+    {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F},   {0x20D0, 0x20FF},    {0x3000, 0x3000},
+    {0x3164, 0x3164},   {0xD800, 0xF8FF},   {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},    {0xFE20, 0xFE2F},
+    {0xFEFF, 0xFEFF},   {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},  {0x13430, 0x1343F},
+    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF},
+};
+
+bool IsPrintable(char32_t codePoint) {
+    if ((codePoint & 0xFFFE) == 0xFFFE) return false;  // U+FFFE, U+FFFF and their likes in every plane
+    for (const auto& range : Unprintable) {
+        if (codePoint >= range.First && codePoint <= range.Last) return false;
     }
-    return length;
+    return true;
 }
 
-// One character that cannot be taken for part of a number's other syntax.
+// One printable character, in valid UTF-8, that cannot be taken for part of a number's other syntax.
 void CheckSeparator(const std::string& separator) {
-    const bool oneCharacter = !separator.empty() && Utf8CharacterLength(separator) == separator.size();
-    const bool clashes =
-        separator.size() == 1 && std::string_view("0123456789+-eE ").find(separator[0]) != std::string_view::npos;
-    if (!oneCharacter || clashes || static_cast<unsigned char>(separator[0]) < 0x20)
-        throw UsageError("--separator needs one character that is not a digit, sign, blank or E, not '" + separator +
-                         "'");
+    char32_t codePoint = 0;
+    const bool oneCharacter = DecodeUtf8Character(separator, codePoint) == separator.size() && !separator.empty();
+    const bool clashes = std::u32string_view(U"0123456789+-eE").find(codePoint) != std::u32string_view::npos;
+    if (!oneCharacter || clashes || !IsPrintable(codePoint))
+        throw UsageError("--separator needs one printable character that is not a digit, sign, blank or E, not '" +
+                         separator + "'");
 }
 
 }  // namespace
@@ -55,98 +63,151 @@ std::optional<GraduationIndex> FindGraduation(const std::string& name) {
     return std::nullopt;
 }
 
-ConverterOptions ParseConverterArguments(const std::vector<std::string>& arguments) {
-    ConverterOptions options;
-    std::optional<std::string> graduationName;
-    std::optional<Direction> direction;
-    bool list = false;
-    bool help = false;
-    bool version = false;
-    bool table = false;
-    bool optionsEnded = false;
+namespace {
 
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
-            return arguments[++i];
-        };
-        auto once = [&](std::optional<std::string>& slot) {
-            if (slot) throw UsageError(argument + " is given twice");
-            slot = value();
-        };
-        if (optionsEnded || !(argument.starts_with("--") || argument == "-h")) {
-            if (!graduationName)
-                graduationName = argument;
-            else
-                options.Texts.push_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else if (argument == "--out-of-range") {
-            once(options.OutOfRange);
-            // One output line per input line, whatever the text says.
-            if (options.OutOfRange->find_first_of("\r\n") != std::string::npos)
-                throw UsageError("--out-of-range takes a text without line breaks");
-        } else if (argument == "--list") {
-            list = true;
-        } else if (argument == "--to-signal" || argument == "--to-temperature") {
-            const Direction way = argument == "--to-signal" ? Direction::ToSignal : Direction::ToTemperature;
-            if (direction && *direction != way)
-                throw UsageError("give either --to-signal or --to-temperature, not both");
-            direction = way;
-        } else if (argument == "--separator") {
-            once(options.Separator);
-            CheckSeparator(*options.Separator);
-        } else if (argument == "--reference-junction") {
-            once(options.ReferenceJunction);
-        } else if (argument == "--table") {
-            table = true;
-        } else if (argument == "--from") {
-            once(options.From);
-        } else if (argument == "--to") {
-            once(options.To);
-        } else if (argument == "--step") {
-            once(options.Step);
-        } else if (argument == "--csv") {
-            options.Csv = true;
-        } else {
-            throw UsageError("unknown option " + argument + " (see --help)");
-        }
+// What the command line says, before its parts are checked against each other.
+struct GivenArguments {
+    ConverterOptions Options;  // texts and option values as given
+    std::optional<std::string> GraduationName;
+    std::optional<Direction> Way;
+    bool List = false;
+    bool Help = false;
+    bool Version = false;
+    bool Table = false;
+};
+
+// The arguments one by one; an option's value is the argument after it.
+class ArgumentCursor {
+public:
+    explicit ArgumentCursor(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+    bool AtEnd() const { return next_ == arguments_.size(); }
+    const std::string& Next() { return arguments_[next_++]; }
+    const std::string& ValueOf(const std::string& option) {
+        if (AtEnd()) throw UsageError(option + " needs a value");
+        return Next();
     }
 
-    if (help) {
+private:
+    const std::vector<std::string>& arguments_;
+    std::size_t next_ = 0;
+};
+
+void SetOnce(std::optional<std::string>& slot, const std::string& option, ArgumentCursor& cursor) {
+    if (slot) throw UsageError(option + " is given twice");
+    slot = cursor.ValueOf(option);
+}
+
+void SetDirection(std::optional<Direction>& slot, const std::string& option) {
+    const Direction way = option == "--to-signal" ? Direction::ToSignal : Direction::ToTemperature;
+    if (slot && *slot != way) throw UsageError("give either --to-signal or --to-temperature, not both");
+    slot = way;
+}
+
+// The first word names the graduation; every later one is a text.
+void TakeWord(const std::string& word, GivenArguments& given) {
+    if (!given.GraduationName)
+        given.GraduationName = word;
+    else
+        given.Options.Texts.push_back(word);
+}
+
+// One option, with its value when it takes one.
+void TakeOption(const std::string& option, ArgumentCursor& cursor, GivenArguments& given) {
+    ConverterOptions& options = given.Options;
+    if (option == "--help" || option == "-h") {
+        given.Help = true;
+    } else if (option == "--version") {
+        given.Version = true;
+    } else if (option == "--out-of-range") {
+        SetOnce(options.OutOfRange, option, cursor);
+        // One output line per input line, whatever the text says.
+        if (options.OutOfRange->find_first_of("\r\n") != std::string::npos)
+            throw UsageError("--out-of-range takes a text without line breaks");
+    } else if (option == "--list") {
+        given.List = true;
+    } else if (option == "--to-signal" || option == "--to-temperature") {
+        SetDirection(given.Way, option);
+    } else if (option == "--separator") {
+        SetOnce(options.Separator, option, cursor);
+        CheckSeparator(*options.Separator);
+    } else if (option == "--reference-junction") {
+        SetOnce(options.ReferenceJunction, option, cursor);
+    } else if (option == "--table") {
+        given.Table = true;
+    } else if (option == "--from") {
+        SetOnce(options.From, option, cursor);
+    } else if (option == "--to") {
+        SetOnce(options.To, option, cursor);
+    } else if (option == "--step") {
+        SetOnce(options.Step, option, cursor);
+    } else if (option == "--csv") {
+        options.Csv = true;
+    } else {
+        throw UsageError("unknown option " + option + " (see --help)");
+    }
+}
+
+// Sorts the arguments into words and options; after "--" every argument is a word.
+GivenArguments ReadArguments(const std::vector<std::string>& arguments) {
+    GivenArguments given;
+    ArgumentCursor cursor(arguments);
+    bool optionsEnded = false;
+    while (!cursor.AtEnd()) {
+        const std::string& argument = cursor.Next();
+        if (optionsEnded || !(argument.starts_with("--") || argument == "-h")) {
+            TakeWord(argument, given);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else {
+            TakeOption(argument, cursor, given);
+        }
+    }
+    return given;
+}
+
+GraduationIndex NamedGraduation(const std::optional<std::string>& name) {
+    if (!name) throw UsageError("no graduation given (see --help)");
+    const auto graduation = FindGraduation(*name);
+    if (!graduation)
+        throw UsageError("unknown graduation '" + *name +
+                         "'; use a designation such as K or PT100, or an index 0 to 16 (see --list)");
+    return *graduation;
+}
+
+// Which command the arguments ask for, and whether their parts go together.
+ConverterOptions CommandOf(GivenArguments given) {
+    ConverterOptions& options = given.Options;
+    if (given.Help) {
         options.Action = Command::Help;
         return options;
     }
-    if (version) {
+    if (given.Version) {
         options.Action = Command::Version;
         return options;
     }
-    if (list) {
-        if (graduationName || direction || table) throw UsageError("--list takes no graduation, direction or text");
+    if (given.List) {
+        if (given.GraduationName || given.Way || given.Table)
+            throw UsageError("--list takes no graduation, direction or text");
         options.Action = Command::List;
         return options;
     }
     const bool tableOptions = options.From || options.To || options.Step || options.Csv;
-    if (tableOptions && !table) throw UsageError("--from, --to, --step and --csv belong to --table");
-    if (!graduationName) throw UsageError("no graduation given (see --help)");
-    const auto graduation = FindGraduation(*graduationName);
-    if (!graduation)
-        throw UsageError("unknown graduation '" + *graduationName +
-                         "'; use a designation such as K or PT100, or an index 0 to 16 (see --list)");
-    options.Graduation = *graduation;
-    if (table) {
-        if (direction || !options.Texts.empty()) throw UsageError("--table takes no direction and no text");
+    if (tableOptions && !given.Table) throw UsageError("--from, --to, --step and --csv belong to --table");
+    options.Graduation = NamedGraduation(given.GraduationName);
+    if (given.Table) {
+        if (given.Way || !options.Texts.empty()) throw UsageError("--table takes no direction and no text");
         options.Action = Command::Table;
         return options;
     }
-    if (!direction) throw UsageError("give --to-signal, --to-temperature or --table");
-    options.Way = *direction;
+    if (!given.Way) throw UsageError("give --to-signal, --to-temperature or --table");
+    options.Way = *given.Way;
     return options;
+}
+
+}  // namespace
+
+ConverterOptions ParseConverterArguments(const std::vector<std::string>& arguments) {
+    return CommandOf(ReadArguments(arguments));
 }
 
 std::string ConverterHelp() {
@@ -169,13 +230,16 @@ GRADUATION  a designation in any letter case (S R B K N E J T PT100 PT10 CU50 CU
 Without TEXT arguments, standard input is read one text per line (a trailing carriage return is
 removed) and one line is written per input line, in order, as the lines arrive. Each output line is
 what the other field of the window would show: the result, an empty line for an empty text, "-" or
-"+", or 温度超出范围 for a value outside the graduation's range (see --out-of-range). Lines end in
-LF; only --csv ends its lines in CR LF.
+"+", or 温度超出范围 for a value outside the graduation's range (see --out-of-range). A line may be
+up to 1048576 bytes (1 MiB) long, its line feed and carriage return not counted. Lines end in LF;
+only --csv ends its lines in CR LF.
 
-A text that is no number gives an empty output line, so the output stays aligned with the input; its
-error message goes to standard error with the line (or argument) number, the remaining texts are
-still converted, and the exit status is 1 at the end. It is 0 when every text converted; a value
-outside the range converts to its text and keeps the status 0.
+A text that is no number, or a longer line, gives an empty output line, so the output stays aligned
+with the input; its error message goes to standard error with the line (or argument) number, the
+remaining texts are still converted, and the exit status is 1 at the end. A value outside the range
+converts to its text and keeps the status 0. Messages quote a long text shortened to its ends and
+the place where it stops being a number, and show control characters and bytes that are not UTF-8
+as escapes (\r, \x1b).
 
 --out-of-range TEXT
     print TEXT instead of 温度超出范围 for a value outside the range, for example nan, or "" for
@@ -194,15 +258,20 @@ outside the range converts to its text and keeps the status 0.
 --csv             comma-separated values with a header line, quoted as RFC 4180 asks and with
                   "." as the decimal separator whatever the locale
 
---separator C  the decimal separator to read and write (default: the one of the user's locale,
-               from LC_ALL, LC_NUMERIC or LANG)
+--separator C  the decimal separator to read and write, one printable character (default: the one
+               of the user's locale, from LC_ALL, LC_NUMERIC or LANG)
 --list         print the catalogue as tab-separated lines: index, designation, item text, unit,
                Tmin, Tmax, Smin, Smax
 --help, -h     print this text
 --version      print the program's name and version
 
-A wrong graduation, option, junction temperature, bound or step prints a message on standard
-error and exits with status 2, without output.
+Exit status:
+  0  every text converted
+  1  some texts were no numbers or too long; every other text converted
+  2  a wrong graduation, option, separator, junction temperature, bound or step: a message on
+     standard error and no output
+  3  reading the input, writing the output or the messages, or memory failed; the output may be cut
+     short, and when only messages were lost it is complete
 
 Examples:
   tarnvell-convert K --to-signal 100                          prints 4.0962

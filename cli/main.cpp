@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "cli/reference_junction.h"
 #include "cli/reference_table.h"
 #include "core/conversion.h"
+#include "cli/streams.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
 
@@ -41,26 +44,26 @@ std::string CatalogueLines(const std::string& separator) {
     return text;
 }
 
-int Run(const std::vector<std::string>& arguments) {
+int Run(const std::vector<std::string>& arguments, MessageChannel& messages) {
     ConverterOptions options;
     try {
         options = ParseConverterArguments(arguments);
     } catch (const UsageError& error) {
-        WriteAll(STDERR_FILENO, std::string("tarnvell-convert: ") + error.what() + '\n');
-        return 2;
+        messages.Write(error.what());
+        return ExitUsage;
     }
     if (options.Action == Command::Help) {
         WriteAll(STDOUT_FILENO, ConverterHelp());
-        return 0;
+        return ExitConverted;
     }
     if (options.Action == Command::Version) {
         WriteAll(STDOUT_FILENO, ConverterVersion());
-        return 0;
+        return ExitConverted;
     }
     const std::string separator = options.Separator ? *options.Separator : LocaleDecimalSeparator();
     if (options.Action == Command::List) {
         WriteAll(STDOUT_FILENO, CatalogueLines(separator));
-        return 0;
+        return ExitConverted;
     }
     std::optional<ReferenceJunction> junction;
     std::optional<TablePlan> table;
@@ -68,26 +71,54 @@ int Run(const std::vector<std::string>& arguments) {
         if (options.ReferenceJunction) junction.emplace(*options.ReferenceJunction, options.Graduation, separator);
         if (options.Action == Command::Table) table = PlanTable(options, separator);
     } catch (const UsageError& error) {
-        WriteAll(STDERR_FILENO, std::string("tarnvell-convert: ") + error.what() + '\n');
-        return 2;
+        messages.Write(error.what());
+        return ExitUsage;
     }
     if (table) {
         WriteAll(STDOUT_FILENO, TableText(*table, separator, junction));
-        return 0;
+        return ExitConverted;
     }
     const BatchConverter converter(options.Graduation, options.Way, separator, junction,
                                    options.OutOfRange.value_or(std::string(OutOfRangeText)));
-    if (!options.Texts.empty()) return ConvertTexts(converter, options.Texts, STDOUT_FILENO, STDERR_FILENO);
-    return ConvertStream(converter, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+    if (!options.Texts.empty()) return ConvertTexts(converter, options.Texts, STDOUT_FILENO, messages);
+    return ConvertStream(converter, STDIN_FILENO, STDOUT_FILENO, messages);
+}
+
+// A write to a reader that has gone away raises SIGPIPE, which would end the run in the middle of a
+// message to standard error as well. It is ignored, and only standard output's reader going away ends
+// the run by that signal, as usual; returns whether it did before (a parent may have it ignored).
+bool IgnoreBrokenPipeSignal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction previous {};
+    if (sigaction(SIGPIPE, &ignore, &previous) != 0) return false;
+    return previous.sa_handler == SIG_DFL;
+}
+
+void EndByBrokenPipe() {
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool brokenPipeEnds = IgnoreBrokenPipeSignal();
+    MessageChannel messages(STDERR_FILENO);
+    int status = ExitInputOutput;
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        status = Run(std::vector<std::string>(argv + 1, argv + argc), messages);
+    } catch (const OutputError& error) {
+        if (error.BrokenPipe() && brokenPipeEnds) EndByBrokenPipe();
+        messages.Write(error.what());
+    } catch (const std::bad_alloc&) {
+        messages.Write("out of memory");
     } catch (const std::exception& error) {
-        WriteAll(STDERR_FILENO, std::string("tarnvell-convert: ") + error.what() + '\n');
-        return 2;
+        messages.Write(error.what());
     }
+    // The output is complete, but a message about a refused text is lost: the run failed as well. A
+    // usage error keeps its own status.
+    if (messages.Lost() && status == ExitTextsRefused) status = ExitInputOutput;
+    return status;
 }

@@ -11,20 +11,40 @@ namespace {
 constexpr std::int64_t SmallestStep = UnitsPerDegree / 10;  // 0.1 °C
 constexpr std::int64_t LargestStep = 100 * UnitsPerDegree;
 
-// A temperature text in units of 0.0001 °C; refused when it is no number or has finer decimals.
-std::int64_t ReadUnits(const std::string& option, const std::string& text, std::string_view separator) {
-    Extended value = 0;
+// A temperature option: its value, read like the temperature field, and the text it was given as.
+struct TemperatureOption {
+    std::string Name;
+    std::string Text;
+    Extended Value = 0;
+};
+
+TemperatureOption ReadOption(std::string name, const std::optional<std::string>& given, Extended fallback,
+                             std::string_view separator) {
+    TemperatureOption option{std::move(name), given ? *given : FormatGeneral(fallback, separator), fallback};
+    if (!given) return option;
     try {
-        value = ParseNumber(text, separator);
+        option.Value = ParseNumber(*given, separator);
     } catch (const EConvertError& error) {
-        throw UsageError(option + ": " + error.Message());
+        throw UsageError(option.Name + ": " + error.Message());
     }
-    if (!(std::fabs(value) < 1e15L)) throw UsageError(option + " " + text + " is far outside every range");
-    const auto units = std::llround(value * UnitsPerDegree);
+    return option;
+}
+
+// The option's value in units of 0.0001 °C; refused when it has finer decimals. Its magnitude has been
+// checked against a range, so the units fit.
+std::int64_t Units(const TemperatureOption& option) {
+    const auto units = std::llround(option.Value * UnitsPerDegree);
     // The decimal with four places, read back, must be the very value given.
-    if (static_cast<Extended>(units) / UnitsPerDegree != value)
-        throw UsageError(option + " " + text + " has more than four decimals");
+    if (static_cast<Extended>(units) / UnitsPerDegree != option.Value)
+        throw UsageError(option.Name + " " + option.Text + " has more than four decimals");
     return units;
+}
+
+void CheckWithinRange(const TemperatureOption& bound, const Graduation& g, std::string_view separator) {
+    if (bound.Value >= g.Tmin && bound.Value <= g.Tmax) return;
+    throw UsageError(bound.Name + " " + FormatGeneral(bound.Value, separator) + " is outside " +
+                     std::string(g.Designation) + "'s range, " + FormatGeneral(g.Tmin, separator) + " to " +
+                     FormatGeneral(g.Tmax, separator) + " °C");
 }
 
 std::string TemperatureText(std::int64_t units, std::string_view separator) {
@@ -35,25 +55,22 @@ std::string TemperatureText(std::int64_t units, std::string_view separator) {
 
 TablePlan PlanTable(const ConverterOptions& options, std::string_view separator) {
     const Graduation& g = GraduationAt(options.Graduation);
-    const std::int64_t tmin = static_cast<std::int64_t>(g.Tmin) * UnitsPerDegree;
-    const std::int64_t tmax = static_cast<std::int64_t>(g.Tmax) * UnitsPerDegree;
+    const TemperatureOption from = ReadOption("--from", options.From, g.Tmin, separator);
+    const TemperatureOption to = ReadOption("--to", options.To, g.Tmax, separator);
+    const TemperatureOption step = ReadOption("--step", options.Step, 1, separator);
+    CheckWithinRange(from, g, separator);
+    CheckWithinRange(to, g, separator);
+    const std::string stepRange = "--step must lie between " + TemperatureText(SmallestStep, separator) + " and 100 °C";
+    if (!(std::fabs(step.Value) <= 100)) throw UsageError(stepRange);
+
     TablePlan plan;
     plan.Graduation = options.Graduation;
     plan.Csv = options.Csv;
-    plan.First = options.From ? ReadUnits("--from", *options.From, separator) : tmin;
-    plan.Last = options.To ? ReadUnits("--to", *options.To, separator) : tmax;
-    plan.Step = options.Step ? ReadUnits("--step", *options.Step, separator) : UnitsPerDegree;
-
-    const std::string range = TemperatureText(tmin, separator) + " to " + TemperatureText(tmax, separator) + " °C";
-    if (plan.First < tmin || plan.First > tmax)
-        throw UsageError("--from " + TemperatureText(plan.First, separator) + " is outside " +
-                         std::string(g.Designation) + "'s range, " + range);
-    if (plan.Last < tmin || plan.Last > tmax)
-        throw UsageError("--to " + TemperatureText(plan.Last, separator) + " is outside " + std::string(g.Designation) +
-                         "'s range, " + range);
+    plan.First = Units(from);
+    plan.Last = Units(to);
+    plan.Step = Units(step);
     if (plan.First > plan.Last) throw UsageError("--from must not lie above --to");
-    if (plan.Step < SmallestStep || plan.Step > LargestStep)
-        throw UsageError("--step must lie between " + TemperatureText(SmallestStep, separator) + " and 100 °C");
+    if (plan.Step < SmallestStep || plan.Step > LargestStep) throw UsageError(stepRange);
     return plan;
 }
 

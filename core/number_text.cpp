@@ -172,10 +172,13 @@ int PatternDecimals(std::string_view pattern) {
 
 }  // namespace
 
-EConvertError::EConvertError(std::string_view text) : EConvertError(text, ConvertErrorMessage(text)) {}
+EConvertError::EConvertError(std::string_view text) : EConvertError(text, text.size()) {}
 
-EConvertError::EConvertError(std::string_view text, std::string message)
-    : std::runtime_error(message), text_(text), message_(std::move(message)) {}
+EConvertError::EConvertError(std::string_view text, std::size_t stopsAt)
+    : EConvertError(text, stopsAt, ConvertErrorMessage(text)) {}
+
+EConvertError::EConvertError(std::string_view text, std::size_t stopsAt, std::string message)
+    : std::runtime_error(message), text_(text), message_(std::move(message)), stopsAt_(stopsAt) {}
 
 Extended ScaleByPowerOfTen(Extended value, long long exponent) { return Scale(value, exponent); }
 
@@ -206,8 +209,12 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
             } else {
                 if (!roundedSteps) mantissa = static_cast<Extended>(exactMantissa);
                 roundedSteps = true;
-                mantissa = mantissa * 10;
-                mantissa = mantissa + digit;
+                // Once infinite, M stays infinite and the text fails below; arithmetic on an infinity is
+                // many times slower than on finite values, so a long run of digits skips it.
+                if (!std::isinf(mantissa)) {
+                    mantissa = mantissa * 10;
+                    mantissa = mantissa + digit;
+                }
             }
             if (fraction) ++fractionDigits;
             tookDigitOrSeparator = true;
@@ -219,7 +226,7 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
         tookDigitOrSeparator = true;
         takeDigits(true);
     }
-    if (!tookDigitOrSeparator) throw EConvertError(text);
+    if (!tookDigitOrSeparator) throw EConvertError(text, at);
     if (!roundedSteps) mantissa = static_cast<Extended>(exactMantissa);
 
     long long exponent = 0;
@@ -234,7 +241,7 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
     }
     while (at < size && text[at] == ' ')
         ++at;
-    if (at != size) throw EConvertError(text);
+    if (at != size) throw EConvertError(text, at);
 
     // A mantissa of thousands of digits overflows on its own, whatever the exponent.
     if (std::isinf(mantissa)) throw EConvertError(text);

@@ -13,15 +13,22 @@ namespace tarnvell {
 class EConvertError : public std::runtime_error {
 public:
     explicit EConvertError(std::string_view text);
+    // `stopsAt`: the byte offset where the text stops being a number, so that a message that shortens a
+    // long text can keep that place in view.
+    EConvertError(std::string_view text, std::size_t stopsAt);
     const std::string& Text() const { return text_; }
+    // Where the text stops being a number: the first byte that no number can go on with, or the text's
+    // size when the text ends too early ("-") or its value is beyond the extended range.
+    std::size_t StopsAt() const { return stopsAt_; }
     // The whole message; unlike what(), it keeps a NUL character that the text may hold.
     const std::string& Message() const { return message_; }
 
 private:
-    EConvertError(std::string_view text, std::string message);
+    EConvertError(std::string_view text, std::size_t stopsAt, std::string message);
 
     std::string text_;
     std::string message_;
+    std::size_t stopsAt_;
 };
 
 // Every function here takes the decimal separator from its caller (the user's locale, applied at the

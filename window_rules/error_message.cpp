@@ -1,5 +1,7 @@
 #include "window_rules/error_message.h"
 
+#include <algorithm>
+
 namespace tarnvell {
 
 std::string WithClosingFullStop(std::string_view message) {
@@ -14,27 +16,69 @@ namespace {
 
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t characters = 0;
+    for (char byte : text)
+        characters += StartsCharacter(byte) ? 1 : 0;
+    return characters;
+}
+
+// The byte offset `count` characters after the character boundary at `from`, or the text's end.
+std::size_t Forward(std::string_view text, std::size_t from, std::size_t count) {
+    std::size_t at = from;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+        if (StartsCharacter(text[at]) && seen++ == count) break;
+    }
+    return at;
+}
+
+// The byte offset `count` characters before the character boundary at `from`, or the text's start.
+std::size_t Backward(std::string_view text, std::size_t from, std::size_t count) {
+    std::size_t at = from;
+    for (std::size_t seen = 0; at > 0 && seen < count;) {
+        if (StartsCharacter(text[--at])) ++seen;
+    }
+    return at;
+}
+
+// The start of the character that the byte at `offset` belongs to.
+std::size_t CharacterStartAt(std::string_view text, std::size_t offset) {
+    while (offset > 0 && offset < text.size() && !StartsCharacter(text[offset]))
+        --offset;
+    return std::min(offset, text.size());
+}
+
+constexpr std::string_view Gap = " … ";
+
 }  // namespace
 
-std::string ShortenedForDisplay(std::string_view message, std::size_t longest) {
-    std::size_t characters = 0;
-    for (char byte : message)
-        characters += StartsCharacter(byte) ? 1 : 0;
-    if (characters <= longest) return std::string(message);
+std::string ShortenedForDisplay(std::string_view message, std::size_t longest, std::size_t keptPlace) {
+    if (CharacterCount(message) <= longest) return std::string(message);
 
     // Byte offsets of the end of the head and the start of the tail, on character boundaries.
-    const std::size_t kept = longest / 2;
-    std::size_t headEnd = 0;
-    for (std::size_t seen = 0; headEnd < message.size(); ++headEnd) {
-        if (StartsCharacter(message[headEnd]) && seen++ == kept) break;
+    const std::size_t half = longest / 2;
+    const std::size_t headEnd = Forward(message, 0, half);
+    const std::size_t tailStart = Backward(message, message.size(), half);
+    const bool placeShown = keptPlace >= message.size() || keptPlace < headEnd || keptPlace >= tailStart;
+    if (placeShown) {
+        std::string shortened(message.substr(0, headEnd));
+        shortened += Gap;
+        shortened += message.substr(tailStart);
+        return shortened;
     }
-    std::size_t tailStart = message.size();
-    for (std::size_t seen = 0; tailStart > 0 && seen < kept;) {
-        if (StartsCharacter(message[--tailStart])) ++seen;
-    }
-    std::string shortened(message.substr(0, headEnd));
-    shortened += " … ";
-    shortened += message.substr(tailStart);
+
+    // Three parts: the start, the place with the characters on each side of it, the end.
+    const std::size_t third = longest / 3;
+    const std::size_t place = CharacterStartAt(message, keptPlace);
+    const std::size_t firstEnd = Forward(message, 0, third);
+    const std::size_t lastStart = Backward(message, message.size(), third);
+    const std::size_t middleStart = std::max(Backward(message, place, third / 2), firstEnd);
+    const std::size_t middleEnd = std::min(Forward(message, place, third - third / 2), lastStart);
+    std::string shortened(message.substr(0, firstEnd));
+    if (middleStart > firstEnd) shortened += Gap;
+    shortened += message.substr(middleStart, middleEnd - middleStart);
+    if (lastStart > middleEnd) shortened += Gap;
+    shortened += message.substr(lastStart);
     return shortened;
 }
 

@@ -18,6 +18,10 @@ std::string WithClosingFullStop(std::string_view message);
 // would otherwise make its error box take seconds to lay out, and no one reads it whole anyway.
 //   ShortenedForDisplay("'123…(a million digits)…789' is not a valid floating point value", 80)
 //     -> "'1234…(40 characters) … (40 characters)…floating point value"
-std::string ShortenedForDisplay(std::string_view message, std::size_t longest);
+// `keptPlace`, a byte offset in the message, is where the text it quotes stops being a number: when
+// the two ends would leave it out, the first, middle and last third of `longest` are kept instead, the
+// middle one around that place, so that the box shows what is wrong.
+std::string ShortenedForDisplay(std::string_view message, std::size_t longest,
+                                std::size_t keptPlace = std::string_view::npos);
 
 }  // namespace tarnvell

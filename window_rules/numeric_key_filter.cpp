@@ -38,4 +38,6 @@ void FilterNumericKey(std::u16string_view text, int caretPosition, int selection
     }
 }
 
+char32_t KeyAsTyped(char32_t key, char32_t decimalPoint) { return key == U'.' ? decimalPoint : key; }
+
 }  // namespace tarnvell

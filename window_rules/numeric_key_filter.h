@@ -39,4 +39,11 @@ enum class KeyFilterMode {
 void FilterNumericKey(std::u16string_view text, int caretPosition, int selectionLength, char32_t& key,
                       KeyFilterMode mode, int maxDecimals, char32_t decimalPoint);
 
+// The character that a typed key stands for in a number field, before the filter sees it: where the
+// decimal separator is not ".", a typed "." (the full stop key or the keypad's decimal key) is that
+// separator, so that 100.5 typed under a comma locale reads 100,5 rather than silently 1005. The filter
+// then admits it or not by the point rule. Every other key stands for itself.
+//   ('.', ',') -> ','    ('.', '.') -> '.'    (',', ',') -> ','    (',', '.') -> ','    ('5', ',') -> '5'
+char32_t KeyAsTyped(char32_t key, char32_t decimalPoint);
+
 }  // namespace tarnvell

@@ -191,14 +191,16 @@ void TForm1::Edit1KeyPress(FilteredLineEdit& Sender, char32_t& Key) { FilterNumb
 
 void TForm1::Edit2KeyPress(FilteredLineEdit& Sender, char32_t& Key) { FilterNumberKey(Sender, Key); }
 
+// A typed full stop enters the locale's separator where the point rule admits one.
 void TForm1::FilterNumberKey(FilteredLineEdit& Sender, char32_t& Key) const {
     constexpr int MaxDecimals = 4;
     const QString text = Sender.text();
     const int caretPosition = Sender.hasSelectedText() ? Sender.selectionStart() : Sender.cursorPosition();
     const int selectionLength = Sender.hasSelectedText() ? Sender.selectionLength() : 0;
+    const char32_t separator = decimalSeparator_.toUcs4().front();
+    Key = KeyAsTyped(Key, separator);
     FilterNumericKey(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()), caretPosition,
-                     selectionLength, Key, KeyFilterMode::DecimalNumber, MaxDecimals,
-                     decimalSeparator_.toUcs4().front());
+                     selectionLength, Key, KeyFilterMode::DecimalNumber, MaxDecimals, separator);
 }
 
 // "退出": closing the main window ends the program.

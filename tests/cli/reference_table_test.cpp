@@ -111,21 +111,35 @@ TEST(ReferenceTable, BadBoundsOrStepAreRefused) {
     const struct {
         const char* name;
         ConverterOptions options;
+        const char* message;
     } refused[] = {
-        {"FromBelowTmin", TableOptions(K, "-271")},
-        {"ToAboveTmax", TableOptions(K, {}, "1370.0001")},
-        {"FromAboveTo", TableOptions(K, "10", "5")},
-        {"StepTooSmall", TableOptions(K, {}, {}, "0.09")},
-        {"StepTooLarge", TableOptions(K, {}, {}, "100.5")},
-        {"ZeroStep", TableOptions(K, {}, {}, "0")},
-        {"NegativeStep", TableOptions(K, {}, {}, "-1")},
-        {"FiveDecimals", TableOptions(K, "0.00001")},
-        {"NoNumber", TableOptions(K, "abc")},
-        {"Empty", TableOptions(K, {}, "")},
-        {"Huge", TableOptions(K, "1e300")},
+        {"FromBelowTmin", TableOptions(K, "-271"), "--from -271 is outside K's range, -270 to 1370 °C"},
+        {"ToAboveTmax", TableOptions(K, {}, "1370.0001"), "--to 1370.0001 is outside K's range, -270 to 1370 °C"},
+        {"FromAboveTo", TableOptions(K, "10", "5"), "--from must not lie above --to"},
+        {"StepTooSmall", TableOptions(K, {}, {}, "0.09"), "--step must lie between 0.1 and 100 °C"},
+        {"StepTooLarge", TableOptions(K, {}, {}, "100.5"), "--step must lie between 0.1 and 100 °C"},
+        {"ZeroStep", TableOptions(K, {}, {}, "0"), "--step must lie between 0.1 and 100 °C"},
+        {"NegativeStep", TableOptions(K, {}, {}, "-1"), "--step must lie between 0.1 and 100 °C"},
+        {"HugeStep", TableOptions(K, {}, {}, "1e300"), "--step must lie between 0.1 and 100 °C"},
+        {"FiveDecimals", TableOptions(K, "0.00001"), "--from 0.00001 has more than four decimals"},
+        {"FiveDecimalStep", TableOptions(K, {}, {}, "0.10001"), "--step 0.10001 has more than four decimals"},
+        {"NoNumber", TableOptions(K, "abc"), "--from: 'abc' is not a valid floating point value"},
+        {"Empty", TableOptions(K, {}, ""), "--to: '' is not a valid floating point value"},
+        {"Huge", TableOptions(K, "1e300"), "--from 1E300 is outside K's range, -270 to 1370 °C"},
+        // Fifteen nines are too many units of 0.0001 °C for 64 bits: the range is what is wrong.
+        {"FifteenNines", TableOptions(K, "999999999999999"),
+         "--from 999999999999999 is outside K's range, -270 to 1370 °C"},
+        {"FifteenNinesBelow", TableOptions(K, {}, "-999999999999999"),
+         "--to -999999999999999 is outside K's range, -270 to 1370 °C"},
     };
-    for (const auto& r : refused)
-        EXPECT_THROW(PlanTable(r.options, "."), UsageError) << r.name;
+    for (const auto& r : refused) {
+        try {
+            PlanTable(r.options, ".");
+            ADD_FAILURE() << r.name << " was accepted";
+        } catch (const UsageError& error) {
+            EXPECT_STREQ(error.what(), r.message) << r.name;
+        }
+    }
     EXPECT_NO_THROW(PlanTable(TableOptions(K, "-270", "1370", "0.1"), "."));
     EXPECT_NO_THROW(PlanTable(TableOptions(K, "1e2", "1E+3", "100"), "."));
 }

@@ -192,5 +192,48 @@ TEST(NumberFormats, SeparatorLongerThanOneCharacterIsRefused) {
     EXPECT_EQ(FormatGeneral(1.5L, "\u066B"), "1\u066B5");
 }
 
+// Where a text stops being a number: the first byte no number goes on with, or the end.
+TEST(ParseNumber, ErrorTellsWhereTheTextStopsBeingANumber) {
+    const struct {
+        std::string text;
+        std::size_t stopsAt;
+    } cases[] = {
+        {"12x3", 2},
+        {" -x", 2},
+        {"--5", 1},
+        {"1.2.3", 3},
+        {"1 2", 2},
+        {"1e5000", 5},
+        {"", 0},
+        {"-", 1},
+        {" ", 1},
+        {"\t1", 0},
+        {"1e+-2", 3},
+        {"5,5", 1},
+        {"1e4933", 6},
+        {std::string(5000, '9'), 5000},
+        {std::string(5000, '9') + "x", 5000},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseNumber(c.text, ".");
+            ADD_FAILURE() << c.text.substr(0, 20) << " was taken for a number";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.StopsAt(), c.stopsAt) << c.text.substr(0, 20);
+            EXPECT_EQ(error.Text(), c.text);
+        }
+    }
+}
+
+// A run of digits long past the extended range fails as before, and digits that stay in range
+// keep their value: the arithmetic skipped on an infinite mantissa could not change the outcome.
+TEST(ParseNumber, LongDigitRunsKeepTheirOutcome) {
+    EXPECT_THROW(ParseNumber(std::string(1 << 20, '9'), "."), EConvertError);
+    EXPECT_THROW(ParseNumber("1" + std::string(4933, '0') + "e-499", "."), EConvertError);
+    EXPECT_EQ(ParseNumber("1" + std::string(4931, '0') + "e-4931", "."), 1.0L);
+    EXPECT_EQ(ParseNumber("0." + std::string(1 << 20, '0'), "."), 0.0L);
+    EXPECT_EQ(ParseNumber(std::string(1 << 20, '0') + "25", "."), 25.0L);
+}
+
 }  // namespace
 }  // namespace tarnvell

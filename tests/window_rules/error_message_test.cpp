@@ -53,5 +53,34 @@ TEST(ShortenedForDisplay, KeepsBothEndsOfALongMessage) {
     }
 }
 
+// Where the quoted text stops being a number stays in view; the ends still show the text's start and
+// the message's wording.
+TEST(ShortenedForDisplay, KeepsThePlaceWhereTheTextStopsBeingANumber) {
+    const std::string ones(200, '1'), twos(199, '2');
+    const std::string message = "'" + ones + "x" + twos + "' is not a valid floating point value.";
+    const struct {
+        const char* name;
+        std::string message;
+        std::size_t longest;
+        std::size_t place;
+        std::string shown;
+    } cases[] = {
+        {"PlaceInTheMiddle", message, 300, 201,
+         "'" + std::string(99, '1') + " … " + std::string(50, '1') + "x" + std::string(49, '2') + " … " +
+             std::string(62, '2') + "' is not a valid floating point value."},
+        {"PlaceWithinTheHead", "'1x" + std::string(20, '2') + "'", 12, 2, "'1x222 … 22222'"},
+        {"PlaceWithinTheTail", "'" + std::string(20, '1') + "x'", 12, 21, "'11111 … 1111x'"},
+        {"NoPlace", "'" + std::string(20, '1') + "x'", 12, std::string::npos, "'11111 … 1111x'"},
+        {"ShortMessageWhole", "'1x2'", 12, 2, "'1x2'"},
+        // Counted in characters, cut between them; the place is a byte offset inside a character.
+        {"PlaceInsideACharacter", "温" + std::string(10, '1') + "度" + std::string(10, '2'), 9, 14,
+         "温11 … 1度2 … 222"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShortenedForDisplay(c.message, c.longest, c.place), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace tarnvell

@@ -104,5 +104,33 @@ const KeyCase Cases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, FilterNumericKeyTest, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// A typed full stop, from either key, is the locale's separator; the filter then applies the point rule.
+TEST(KeyAsTyped, FullStopStandsForTheLocaleSeparator) {
+    const struct {
+        const char* name;
+        std::u16string text;
+        int caret;
+        char32_t typed;
+        char32_t separator;
+        char32_t entered;  // 0: refused
+    } cases[] = {
+        {"FullStopIsCommaUnderComma", u"100", 3, U'.', U',', U','},
+        {"CommaStaysComma", u"100", 3, U',', U',', U','},
+        {"FullStopUnderPoint", u"100", 3, U'.', U'.', U'.'},
+        {"CommaUnderPointIsRefused", u"100", 3, U',', U'.', 0},
+        {"FullStopIsArabicSeparator", u"100", 3, U'.', U'\u066B', U'\u066B'},
+        {"DigitUnchanged", u"100", 3, U'5', U',', U'5'},
+        {"SecondSeparatorRefused", u"1,5", 3, U'.', U',', 0},
+        {"SeparatorAtStartRefused", u"15", 0, U'.', U',', 0},
+        {"AfterASignTaken", u"-", 1, U'.', U',', U','},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        char32_t key = KeyAsTyped(c.typed, c.separator);
+        FilterNumericKey(c.text, c.caret, 0, key, KeyFilterMode::DecimalNumber, 4, c.separator);
+        EXPECT_EQ(key, c.entered);
+    }
+}
+
 }  // namespace
 }  // namespace tarnvell

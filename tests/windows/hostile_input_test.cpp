@@ -66,6 +66,17 @@ private slots:
         // …and stop at 999: the nines left over make it no number.
         QTest::addRow("exponent of thousands of nines")
             << ("1e" + QByteArray(5000, '9')) << true << ("1e" + QString(5000, QChar(u'9'))) << QString();
+        // Markup is shown as the characters it is, not as bold text and an ampersand.
+        QTest::addRow("markup") << QByteArray("<b>big</b> &amp;") << true << QStringLiteral("<b>big</b> &amp;")
+                                << QString();
+        // Each 😀 is two UTF-16 code units: the cut at 32767 units keeps 16383 whole ones, not half of one more.
+        QString emoji;
+        for (int i = 0; i < 16383; ++i)
+            emoji += QStringLiteral("😀");
+        QByteArray manyEmoji;
+        for (int i = 0; i < 50'000; ++i)
+            manyEmoji += "😀";
+        QTest::addRow("50,000 emoji") << manyEmoji << true << emoji << QString();
     }
     void pasted() {
         QFETCH(QByteArray, clipboard);
@@ -85,9 +96,12 @@ private slots:
             QTRY_COMPARE(ErrorBoxes().Count(), 1);
             // The box names the text, cut down to its ends when it is long, so it opens at once.
             const QString shown = ErrorBoxes().Seen().text;
-            QVERIFY2(shown.size() <= 310, qPrintable(QString::number(shown.size())));
+            const qsizetype characters = shown.toUcs4().size();  // an emoji is two UTF-16 code units
+            QVERIFY2(characters <= 310, qPrintable(QString::number(characters)));
             QVERIFY(shown.startsWith(u'\'' + fieldHolds.left(20)));
             QVERIFY(shown.endsWith(fieldHolds.right(3) + NotANumber));
+            QCOMPARE(ErrorBoxes().Seen().format, Qt::PlainText);
+            QVERIFY(!shown.contains(QChar::ReplacementCharacter) || fieldHolds.contains(QChar::ReplacementCharacter));
             QCOMPARE(other->text(), before);
         } else {
             QCOMPARE(other->text(), otherField);
@@ -101,6 +115,29 @@ private slots:
         TypeOver(Edit1, QStringLiteral("100"));
         QCOMPARE(Edit2->text(), QStringLiteral("0.6459"));
     }
+
+    // The error box shortens a long text but keeps in view where it stops being a number.
+    void errorBoxShowsWhereALongTextStopsBeingANumber_data() {
+        QTest::addColumn<QByteArray>("clipboard");
+        QTest::addColumn<QString>("mustShow");
+        QTest::addRow("200 ones, x, 199 twos") << (QByteArray(200, '1') + "x" + QByteArray(199, '2')) << "1x2";
+        QTest::addRow("a second point far inside")
+            << (QByteArray(9000, '3') + "." + QByteArray(9000, '4') + "." + QByteArray(9000, '5')) << "4.5";
+    }
+    void errorBoxShowsWhereALongTextStopsBeingANumber() {
+        QFETCH(QByteArray, clipboard);
+        QFETCH(QString, mustShow);
+        PutOnClipboard(clipboard);
+        ExpectedErrorBoxes = 1;
+        PasteOver(Edit1);
+        QTRY_COMPARE(ErrorBoxes().Count(), 1);
+        const QString shown = ErrorBoxes().Seen().text;
+        QVERIFY2(shown.size() <= 310, qPrintable(QString::number(shown.size())));
+        QVERIFY2(shown.contains(mustShow), qPrintable(shown));
+        QVERIFY(shown.startsWith(u'\'' + QString::fromLatin1(clipboard.left(20))));
+        QVERIFY(shown.endsWith(QString::fromLatin1(clipboard.right(3)) + NotANumber));
+    }
+
 };
 
 int main(int argc, char** argv) {

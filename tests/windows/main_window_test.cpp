@@ -364,7 +364,7 @@ private slots:
     // The separator is the one of the settings: the window reads it when it is made and again when the
     // settings change; the program's own window reads the system locale ("." under C, "," where the
     // test runs under a German locale: its CTest entry says which it expects). With it numbers are
-    // typed and read, results are written, and where it is a comma a typed full stop is refused.
+    // typed and read, results are written, and where it is a comma a typed full stop enters the comma.
     void decimalSeparatorOfTheSettings_data() {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("separator");
@@ -398,8 +398,13 @@ private slots:
         TypeOver(Edit2, "0" + separator + "0595");
         QCOMPARE(Edit1->text(), "1" + separator + "5033");
         if (separator != ".") {
-            TypeOver(Edit1, QStringLiteral("1.5"));
-            QCOMPARE(Edit1->text(), QStringLiteral("15"));
+            // A typed full stop enters the separator where one may go; a second one is refused.
+            PickGraduation(ComboBox1, 0);  // S
+            TypeOver(Edit1, QStringLiteral("100.5"));
+            QCOMPARE(Edit1->text(), "100" + separator + "5");
+            QCOMPARE(Edit2->text(), "0" + separator + "64959");
+            TypeAtEnd(Edit1, QStringLiteral(".2"));
+            QCOMPARE(Edit1->text(), "100" + separator + "52");
         }
     }
 

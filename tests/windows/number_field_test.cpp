@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 
 #include "app/application.h"
 #include "window_test_support.h"
@@ -58,6 +59,8 @@ private slots:
                                       << "1.2";
         QTest::addRow("keypad digit") << "12" << 2 << false << int(Qt::Key_4) << int(Qt::KeypadModifier) << "4"
                                       << "124";
+        QTest::addRow("keypad point") << "12" << 2 << false << int(Qt::Key_Period) << int(Qt::KeypadModifier) << "."
+                                      << "12.";
         // Control characters are refused, so Ctrl+V, Ctrl+X and Enter do nothing.
         QTest::addRow("Ctrl+V does not paste") << "12" << 2 << false << int(Qt::Key_V) << ctrl << "\x16"
                                                << "12";
@@ -154,6 +157,108 @@ private slots:
         TypeAtEnd(Edit1, QStringLiteral("5"));
         PressKey(Edit1, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(".x.5"));
         QCOMPARE(Edit1->text(), QStringLiteral("5.5"));
+    }
+
+    // Under a comma locale the full stop key and the keypad's decimal key both enter the comma, where
+    // a point may go.
+    void fullStopKeysEnterTheLocaleSeparator_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+        QTest::addRow("full stop") << "12" << 2 << int(Qt::NoModifier) << "12,";
+        QTest::addRow("keypad decimal") << "12" << 2 << int(Qt::KeypadModifier) << "12,";
+        QTest::addRow("second point refused") << "1,2" << 3 << int(Qt::KeypadModifier) << "1,2";
+        QTest::addRow("point at the start refused") << "12" << 0 << int(Qt::NoModifier) << "12";
+    }
+    void fullStopKeysEnterTheLocaleSeparator() {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(int, modifiers);
+        QFETCH(QString, after);
+        Separator = QStringLiteral(",");
+        MakeProgram();
+        QTest::mouseClick(Edit1, Qt::LeftButton);
+        Edit1->setText(before);
+        Edit1->setCursorPosition(caret);
+        PressKey(Edit1, Qt::Key_Period, Qt::KeyboardModifiers(modifiers), QStringLiteral("."));
+        QCOMPARE(Edit1->text(), after);
+    }
+
+    // A text dragged onto a field is not taken: it would come in unfiltered.
+    void dropsAreRefused() {
+        TypeAtEnd(Edit1, QStringLiteral("5"));
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("abc"));
+        const QPoint middle = Edit1->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Edit1, &enter);
+        QVERIFY(!enter.isAccepted());
+        QDropEvent drop(QPointF(middle), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Edit1, &drop);
+        QVERIFY(!drop.isAccepted());
+        QCOMPARE(Edit1->text(), QStringLiteral("5"));
+    }
+
+    // One level of undo, from the context menu: back to the text before the last change, and a second
+    // Undo comes back again. Nothing further back is kept, however long the texts were.
+    void undoGoesBackOneChangeOnly() {
+        TypeAtEnd(Edit1, QStringLiteral("1"));
+        const QString afterOne = Edit2->text();
+        QApplication::clipboard()->setText(QStringLiteral("23"));
+        QTest::keyClick(Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(Edit1->text(), QStringLiteral("123"));
+        const QString afterPaste = Edit2->text();
+        QTRY_VERIFY(!Edit1->isUndoAvailable());  // the field's own history holds nothing
+
+        QCOMPARE(UndoFromContextMenu(), QStringLiteral("1"));
+        QCOMPARE(Edit2->text(), afterOne);  // the undone text converts like any other
+        QCOMPARE(UndoFromContextMenu(), QStringLiteral("123"));
+        QCOMPARE(Edit2->text(), afterPaste);
+        QCOMPARE(UndoFromContextMenu(), QStringLiteral("1"));
+
+        // A long paste is held once, as the text to go back to, not character by character.
+        QApplication::clipboard()->setText(QString(FilteredLineEdit::LongestText, QChar(u'0')));
+        for (int paste = 0; paste < 3; ++paste) {
+            Edit1->selectAll();
+            QTest::keyClick(Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        QTRY_VERIFY(!Edit1->isUndoAvailable());
+        QCOMPARE(UndoFromContextMenu(), QString(FilteredLineEdit::LongestText, QChar(u'0')));
+    }
+
+private:
+    // Opens the field's context menu, checks it offers no Redo, clicks Undo and returns the field's text.
+    QString UndoFromContextMenu() {
+        bool clicked = false;
+        bool redoOffered = false;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || clicked) {
+                return;
+            }
+            for (QAction* action : menu->actions()) {
+                redoOffered = redoOffered || action->text().contains(QStringLiteral("Ctrl+Y"));
+            }
+            for (QAction* action : menu->actions()) {
+                if (action->text().contains(QStringLiteral("Ctrl+Z")) && action->isEnabled()) {
+                    clicked = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                }
+            }
+        });
+        driver.start(5);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, Edit1->rect().center(),
+                                  Edit1->mapToGlobal(Edit1->rect().center()));
+        QApplication::sendEvent(Edit1, &request);
+        if (!QTest::qWaitFor([&] { return clicked && QApplication::activePopupWidget() == nullptr; })) {
+            QTest::qFail("no enabled Undo in the context menu", __FILE__, __LINE__);
+        }
+        if (redoOffered) {
+            QTest::qFail("the context menu offers Redo", __FILE__, __LINE__);
+        }
+        return Edit1->text();
     }
 };
 

@@ -45,12 +45,12 @@ fail() {
   exit 1
 }
 
-# Starts the program at the path $1 under a fixed locale and waits until its main window shows; sets
-# $program (the process) and $window (the X window), and gives the window the focus.
+# Starts the program at the path $1 under a fixed locale ($2, C.UTF-8 unless given) and waits until its
+# main window shows; sets $program (the process) and $window (the X window), and gives the window the focus.
 start_program() {
   driver_dir=$(mktemp -d)
   mkdir -m 700 "$driver_dir/runtime"
-  LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$driver_dir/runtime" QT_QPA_PLATFORM=xcb "$1" >"$driver_dir/program.log" 2>&1 &
+  LC_ALL=${2:-C.UTF-8} XDG_RUNTIME_DIR="$driver_dir/runtime" QT_QPA_PLATFORM=xcb "$1" >"$driver_dir/program.log" 2>&1 &
   program=$!
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tarnvell V1\.0$' | head -n 1) || true
   [[ -n "$window" ]] || fail "no window titled 'Tarnvell V1.0' appeared"

@@ -105,6 +105,7 @@ inline QList<QMessageBox*> OpenMessageBoxes() {
 struct MessageBoxSeen {
     QString title;
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     Qt::WindowModality modality = Qt::NonModal;
@@ -115,6 +116,7 @@ inline MessageBoxSeen Read(const QMessageBox& box) {
     MessageBoxSeen seen;
     seen.title = box.windowTitle();
     seen.text = box.text();
+    seen.format = box.textFormat();
     seen.icon = box.icon();
     for (QAbstractButton* button : box.buttons()) {
         seen.buttons << button->text();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tarnvell::cli {
+
+// A message as it may go to a terminal: control characters (C0, DEL and C1) and bytes that are not
+// valid UTF-8 are written as escapes, so input can neither move the cursor, set a window title nor
+// hide what it holds. Tab, line feed and carriage return become \t, \n and \r; other control
+// characters and invalid bytes \xHH (a C1 character, two bytes in UTF-8, \u0080 to \u009f). Everything
+// else, backslashes included, stays as it was.
+//   "12\r99" -> "12\\r99"    "\x1b]0;x\a" -> "\\x1b]0;x\\x07"    "a\xff" -> "a\\xff"    "温度" -> "温度"
+std::string EscapedForTerminal(std::string_view text);
+
+// How many bytes of a text a message quotes at each of its ends and on each side of the place where
+// it stops being a number.
+inline constexpr std::size_t ExcerptPart = 32;
+
+// A text cut down for a message: whole up to 3 · 2 · ExcerptPart bytes; beyond, its first and last
+// ExcerptPart bytes and those on each side of `stopsAt`, the gaps between them shown as "…". The cuts
+// fall between UTF-8 characters.
+std::string Excerpt(std::string_view text, std::size_t stopsAt);
+
+// The excerpt of a line too long to keep whole: `start` is its beginning, as much as was kept, and
+// `end` its last bytes; the line is longer than both together, so a gap always stands before `end`.
+std::string ExcerptOfLongLine(std::string_view start, std::size_t stopsAt, std::string_view end);
+
+}  // namespace tarnvell::cli

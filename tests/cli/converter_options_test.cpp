@@ -1,0 +1,108 @@
+#include "cli/converter_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarnvell::cli {
+namespace {
+
+std::vector<std::string> WithSeparator(const std::string& separator) {
+    return {"--separator", separator, "K", "--to-signal", "1"};
+}
+
+TEST(ConverterOptions, SeparatorIsOnePrintableCharacter) {
+    const struct {
+        const char* name;
+        std::string separator;
+    } accepted[] = {{"Comma", ","},
+                    {"Point", "."},
+                    {"ArabicDecimal", "\xd9\xab"},
+                    {"MiddleDot", "\xc2\xb7"},
+                    {"Ideographic", "\xe3\x80\x82"},
+                    {"FourBytes", "\xf0\x9f\x98\x80"}};
+    for (const auto& a : accepted)
+        EXPECT_EQ(ParseConverterArguments(WithSeparator(a.separator)).Separator, a.separator) << a.name;
+
+    const struct {
+        const char* name;
+        std::string separator;
+    } refused[] = {
+        {"Empty", ""},
+        {"TwoCharacters", "ab"},
+        {"Digit", "5"},
+        {"Sign", "-"},
+        {"Exponent", "e"},
+        {"Blank", " "},
+        {"Tab", "\t"},
+        {"Delete", "\x7f"},
+        {"C1Control", "\xc2\x85"},
+        {"NoBreakSpace", "\xc2\xa0"},
+        {"Surrogate", "\xed\xa0\x80"},
+        {"Overlong", "\xc0\xae"},
+        {"BeyondUnicode", "\xf4\x90\x80\x80"},
+        {"CutCharacter", "\xe3\x80"},
+        {"LoneContinuation", "\x80"},
+        {"RightToLeftMark", "\xe2\x80\x8f"},
+        {"ZeroWidthSpace", "\xe2\x80\x8b"},
+        {"ByteOrderMark", "\xef\xbb\xbf"},
+        {"CombiningAcute", "\xcc\x81"},
+        {"PrivateUse", "\xee\x80\x80"},
+        {"Noncharacter", "\xef\xbf\xbe"},
+        {"IdeographicSpace", "\xe3\x80\x80"},
+    };
+    for (const auto& r : refused)
+        EXPECT_THROW(ParseConverterArguments(WithSeparator(r.separator)), UsageError) << r.name;
+}
+
+// The command line read as before its parsing was split into steps.
+TEST(ConverterOptions, ArgumentsGiveTheseCommands) {
+    const ConverterOptions convert = ParseConverterArguments({"k", "--to-temperature", "1", "--", "-2", "--csv"});
+    EXPECT_EQ(convert.Action, Command::Convert);
+    EXPECT_EQ(convert.Graduation, 3);
+    EXPECT_EQ(convert.Way, Direction::ToTemperature);
+    EXPECT_EQ(convert.Texts, (std::vector<std::string>{"1", "-2", "--csv"}));
+
+    const ConverterOptions table = ParseConverterArguments({"8", "--table", "--from", "0", "--step", "0.5", "--csv"});
+    EXPECT_EQ(table.Action, Command::Table);
+    EXPECT_EQ(table.Graduation, 8);
+    EXPECT_EQ(table.From, "0");
+    EXPECT_EQ(table.Step, "0.5");
+    EXPECT_FALSE(table.To);
+    EXPECT_TRUE(table.Csv);
+
+    EXPECT_EQ(ParseConverterArguments({"--list"}).Action, Command::List);
+    EXPECT_EQ(ParseConverterArguments({"nonsense", "-h"}).Action, Command::Help);
+    EXPECT_EQ(ParseConverterArguments({"K", "--to-signal", "--to-signal"}).Way, Direction::ToSignal);
+}
+
+TEST(ConverterOptions, WrongArgumentsAreRefusedWithTheirReason) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } refused[] = {
+        {{"K", "--to-signal", "--to-temperature"}, "give either --to-signal or --to-temperature, not both"},
+        {{"K", "--table", "--from"}, "--from needs a value"},
+        {{"K", "--table", "--from", "1", "--from", "2"}, "--from is given twice"},
+        {{"K", "--to-signal", "--bogus"}, "unknown option --bogus (see --help)"},
+        {{"--list", "K"}, "--list takes no graduation, direction or text"},
+        {{"K", "--to-signal", "--csv"}, "--from, --to, --step and --csv belong to --table"},
+        {{"--to-signal"}, "no graduation given (see --help)"},
+        {{"17", "--to-signal"},
+         "unknown graduation '17'; use a designation such as K or PT100, or an index 0 to 16 (see --list)"},
+        {{"K", "--table", "1"}, "--table takes no direction and no text"},
+        {{"K"}, "give --to-signal, --to-temperature or --table"},
+    };
+    for (const auto& r : refused) {
+        try {
+            ParseConverterArguments(r.arguments);
+            ADD_FAILURE() << r.message << ": accepted";
+        } catch (const UsageError& error) {
+            EXPECT_STREQ(error.what(), r.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnvell::cli
