@@ -46,10 +46,8 @@ std::optional<GraduationIndex> FindGraduation(const std::string& name) {
         if (IsGraduationIndex(index)) return index;
         return std::nullopt;
     }
-    const std::string wanted = Upper(name);
-    for (const Graduation& g : GraduationCatalogue()) {
-        if (g.Designation == wanted) return g.Index;
-    }
+    const Graduation* graduation = tarnvell::FindGraduation(Upper(name));
+    if (graduation) return graduation->Index;
     return std::nullopt;
 }
 
