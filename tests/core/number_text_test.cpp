@@ -251,6 +251,10 @@ TEST(NumberFormats, SeparatorThatIsNotExactlyOneUtf8CharacterIsRefused) {
         "\xC3",                  // a two-byte character cut short
         "\xE2\x80",              // a three-byte character cut short
         "\xC0\xAE",              // "." written with two bytes (overlong)
+        "\xE0\x80\xAE",          // "." written with three bytes
+        "\xF0\x80\x80\xAE",      // "." written with four bytes
+        "\xE2\x80\x2E",          // a three-byte character whose last byte is ASCII
+        "\xE2\x80\xC2",          // ... or starts another character
         "\xED\xA0\x80",          // a surrogate
         "\xF4\x90\x80\x80",      // beyond U+10FFFF
         "\xFF",                  // a byte that UTF-8 never uses
