@@ -12,9 +12,10 @@ constexpr auto RT = GraduationKind::ResistanceThermometer;
 constexpr std::string_view MilliVolt = "mV";
 constexpr std::string_view Ohm = "Ω";
 
-// Each row names its table, and B's row its dip threshold. Smin and Smax are written as the same decimals as the table
-// entries they equal, so the compiler gives them the very same 80-bit values. Two of them were single-precision values
-// in the original catalogue, BA2's 333.25 and BA3's 240; both are exact in single precision, hence written as floats.
+// Each row names its table, and B's row its dip threshold. Smin and Smax are written as the same
+// decimals as the table entries they equal, so the compiler gives them the very same 80-bit values. Two
+// of them were single-precision values in the original catalogue, BA2's 333.25 and BA3's 240; both are
+// exact in single precision, hence written as floats.
 std::array<Graduation, GraduationCount> MakeCatalogue() {
     struct Row {
         std::string_view designation, itemText;
