@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/number_text.h"
+
 namespace tarnvell::cli {
 namespace {
 
@@ -11,25 +13,9 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The number of bytes of the UTF-8 character that `text` starts with, 0 if it is no valid start.
-std::size_t Utf8CharacterLength(const std::string& text) {
-    if (text.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
-
 // One character that cannot be taken for part of a number's other syntax.
 void CheckSeparator(const std::string& separator) {
-    const bool oneCharacter = !separator.empty() && Utf8CharacterLength(separator) == separator.size();
+    const bool oneCharacter = IsOneUtf8Character(separator);
     const bool clashes =
         separator.size() == 1 && std::string_view("0123456789+-eE ").find(separator[0]) != std::string_view::npos;
     if (!oneCharacter || clashes || static_cast<unsigned char>(separator[0]) < 0x20)

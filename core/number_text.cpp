@@ -78,7 +78,7 @@ std::size_t Utf8CharacterLength(std::string_view text) {
 
 // The formats build their texts in a fixed buffer with room for one character of up to four bytes.
 std::string_view CheckedSeparator(std::string_view separator) {
-    if (!separator.empty() && Utf8CharacterLength(separator) != separator.size())
+    if (!separator.empty() && !IsOneUtf8Character(separator))
         throw std::invalid_argument("the decimal separator must be one UTF-8 character");
     return SeparatorOrPoint(separator);
 }
@@ -207,6 +207,8 @@ EConvertError::EConvertError(std::string_view text, std::string message)
     : std::runtime_error(message), text_(text), message_(std::move(message)) {}
 
 Extended ScaleByPowerOfTen(Extended value, long long exponent) { return Scale(value, exponent); }
+
+bool IsOneUtf8Character(std::string_view text) { return !text.empty() && Utf8CharacterLength(text) == text.size(); }
 
 Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
     const std::string_view separator = SeparatorOrPoint(decimalSeparator);

@@ -29,6 +29,9 @@ private:
 // for ".". The two formats throw std::invalid_argument for a separator that is not exactly one
 // well-formed UTF-8 character ("ab", a lone continuation byte, five bytes). Texts are UTF-8.
 
+// Whether `text` is exactly one well-formed UTF-8 character: what the formats take as a separator.
+bool IsOneUtf8Character(std::string_view text);
+
 // The 80-bit value of a number text, or EConvertError.
 //
 // Accepted: blanks (spaces only), an optional sign, digits, an optional separator with digits (at least

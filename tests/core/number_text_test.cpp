@@ -233,11 +233,13 @@ TEST(ScaleByPowerOfTen, SmallPowersAreOneCorrectlyRoundedStep) {
 // The separator is one character, which may take one to four bytes of UTF-8.
 TEST(NumberFormats, SeparatorOfOneUtf8CharacterIsUsed) {
     for (const std::string separator : {",", "\u066B", "\u2396", "\U0001D111"}) {  // 1, 2, 3 and 4 bytes
+        EXPECT_TRUE(IsOneUtf8Character(separator)) << Escaped(separator);
         EXPECT_EQ(FormatGeneral(1.5L, separator), "1" + separator + "5") << Escaped(separator);
         EXPECT_EQ(FormatGeneral(0.0000546L, separator), "5" + separator + "46E-5") << Escaped(separator);
         EXPECT_EQ(FormatWithPattern(-0.5L, "#.####", separator), "-" + separator + "5") << Escaped(separator);
     }
     EXPECT_EQ(FormatGeneral(1.5L, ""), "1.5");  // empty stands for "."
+    EXPECT_FALSE(IsOneUtf8Character(""));
 }
 
 TEST(NumberFormats, SeparatorThatIsNotExactlyOneUtf8CharacterIsRefused) {
@@ -260,6 +262,7 @@ TEST(NumberFormats, SeparatorThatIsNotExactlyOneUtf8CharacterIsRefused) {
         "\xFF",                  // a byte that UTF-8 never uses
     };
     for (const std::string& separator : refused) {
+        EXPECT_FALSE(IsOneUtf8Character(separator)) << Escaped(separator);
         // Both formats refuse it whatever the value, even where no separator would be written.
         for (const Extended value : {Extended(1.5L), Extended(0), Extended(100)}) {
             EXPECT_THROW(FormatGeneral(value, separator), std::invalid_argument) << Escaped(separator);
