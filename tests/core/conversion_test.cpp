@@ -26,7 +26,7 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) {
     *out << (c.direction == Direction::ToSignal ? "TemperatureToSignal" : "SignalToTemperature") << '(' << c.graduation
-         << ", \"" << c.text << "\", '" << c.separator << "') -> ";
+         << ", \"" << Visible(c.text) << "\", '" << c.separator << "') -> ";
     PrintTo(c.expected, out);
 }
 
@@ -221,8 +221,8 @@ struct NoNumberCase {
 };
 
 void PrintTo(const NoNumberCase& c, std::ostream* out) {
-    *out << (c.direction == Direction::ToSignal ? "TemperatureToSignal" : "SignalToTemperature") << "(\"" << c.text
-         << "\", '" << c.separator << "')";
+    *out << (c.direction == Direction::ToSignal ? "TemperatureToSignal" : "SignalToTemperature") << "(\""
+         << Visible(c.text) << "\", '" << c.separator << "')";
 }
 
 class ConversionFails : public testing::TestWithParam<NoNumberCase> {};

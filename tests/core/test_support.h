@@ -61,6 +61,21 @@ inline std::string CLibraryGeneral(Extended value) {
     return text;
 }
 
+// A text for the test log: control characters written as \xNN, everything else as it is.
+inline std::string Visible(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 // How GoogleTest shows an outcome: Converted("4.0962"), Cleared, OutOfRange.
 inline void PrintTo(const ConversionOutcome& outcome, std::ostream* out) {
     switch (outcome.Kind) {
