@@ -5,6 +5,7 @@
 
 #include "core/program_version.h"
 #include "cli/utf8.h"
+#include "core/number_text.h"
 
 namespace tarnvell::cli {
 namespace {
@@ -56,10 +57,8 @@ std::optional<GraduationIndex> FindGraduation(const std::string& name) {
         if (IsGraduationIndex(index)) return index;
         return std::nullopt;
     }
-    const std::string wanted = Upper(name);
-    for (const Graduation& g : GraduationCatalogue()) {
-        if (g.Designation == wanted) return g.Index;
-    }
+    const Graduation* graduation = tarnvell::FindGraduation(Upper(name));
+    if (graduation) return graduation->Index;
     return std::nullopt;
 }
 

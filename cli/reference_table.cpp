@@ -90,7 +90,7 @@ std::string TableText(const TablePlan& plan, std::string_view separator,
     const char fieldSeparator = plan.Csv ? ',' : '\t';
     std::string text;
     if (plan.Csv) {
-        const bool thermocouple = KindOf(plan.Graduation) == GraduationKind::Thermocouple;
+        const bool thermocouple = GraduationAt(plan.Graduation).IsThermocouple();
         text += CsvField("Temperature (°C)") + ',' + CsvField(thermocouple ? "EMF (mV)" : "Resistance (Ω)") + "\r\n";
     }
     for (std::int64_t units = plan.First; units <= plan.Last; units += plan.Step) {

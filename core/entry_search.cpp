@@ -7,12 +7,10 @@
 namespace tarnvell {
 namespace {
 
-constexpr GraduationIndex GraduationB = 2;
-
 // Buckets of equal width over the rising part of a table; each holds the first entry at or above its
 // lower edge. A guess from it is usually the entry itself or one step away.
 struct BucketIndex {
-    std::size_t RisingFrom = 0;  // first entry of the rising part: past B's dip, 0 elsewhere
+    std::size_t RisingFrom = 0;  // first entry of the rising part: past a dip (B's), 0 elsewhere
     Extended Low = 0;            // value of that entry
     Extended BucketsPerUnit = 0;
     std::vector<std::uint16_t> FirstEntry;
@@ -20,8 +18,8 @@ struct BucketIndex {
     BucketIndex() = default;
     explicit BucketIndex(const Graduation& g) {
         const auto table = g.Table;
-        if (g.Index == GraduationB) {
-            while (table[RisingFrom] < BDipThreshold)
+        if (g.DipThreshold) {
+            while (table[RisingFrom] < *g.DipThreshold)
                 ++RisingFrom;
         }
         Low = table[RisingFrom];
@@ -60,8 +58,8 @@ const BucketIndex& IndexOf(const Graduation& graduation) {
 std::size_t FirstEntryAtOrAbove(const Graduation& graduation, Extended m) {
     const auto table = graduation.Table;
     const BucketIndex& index = IndexOf(graduation);
-    if (m < BDipThreshold) {
-        for (std::size_t k = 0; k < index.RisingFrom; ++k) {  // B's dip: equality only
+    if (graduation.DipThreshold && m < *graduation.DipThreshold) {
+        for (std::size_t k = 0; k < index.RisingFrom; ++k) {  // the dip: equality only
             if (table[k] == m) return k;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -19,14 +20,15 @@ inline constexpr int TableStep = 5;
 
 enum class GraduationKind { Thermocouple, ResistanceThermometer };
 
-// One sensor graduation: its texts, kind, unit, table shape and accepted ranges.
+// One sensor graduation, everything that the conversions and the windows need to know about it: its
+// texts, kind, unit, table and accepted ranges. Every per-graduation choice is read from here.
 //
 // Table entry k holds the signal at FirstTemperature + 5·k °C; ZeroEntry is the entry at 0 °C.
 // Tmin and Tmax are whole numbers held in single precision, exactly as the temperatures are compared.
 // Smin and Smax are bit for bit the table's smallest and last entries.
 struct Graduation {
     GraduationIndex Index;
-    std::string_view Designation;  // "S", "PT100", ...
+    std::string_view Designation;  // "S", "PT100", ...; also the key of its description texts
     std::string_view ItemText;     // selector text, UTF-8: "S 型热电偶"
     GraduationKind Kind;
     std::string_view SignalUnit;  // "mV" or "Ω", UTF-8
@@ -38,6 +40,11 @@ struct Graduation {
     Extended Smin;  // mV or Ω
     Extended Smax;  // mV or Ω
     std::span<const Extended> Table;
+    // Set for a table that dips below its first entry before it rises (B): the leading entries below
+    // this value stop the signal search only when they equal the signal. Nothing for the other tables.
+    std::optional<Extended> DipThreshold;
+
+    bool IsThermocouple() const { return Kind == GraduationKind::Thermocouple; }
 
     // Temperature of the last entry, °C.
     int LastTemperature() const { return FirstTemperature + TableStep * (EntryCount - 1); }
@@ -46,17 +53,19 @@ struct Graduation {
     Extended EntryAtStep(std::int64_t n) const { return Table[static_cast<std::size_t>(ZeroEntry + n)]; }
 };
 
+// B's EMF dips below zero from 5 °C to 40 °C; its dip threshold is its 45 °C entry, 0.0007 mV.
+inline constexpr Extended BDipThreshold = 0.0007L;
+
 // The seventeen graduations in selector order: S R B K N E J T, PT100 PT10 CU50 CU100 B1 B2 BA1 BA2 BA3.
 const std::array<Graduation, GraduationCount>& GraduationCatalogue();
 
 constexpr bool IsGraduationIndex(GraduationIndex index) { return index >= 0 && index < GraduationCount; }
 
-// The graduation at `index`; throws std::out_of_range when the index is not 0 to 16.
+// The graduation at `index`, the selector's item index; throws std::out_of_range when the index is not
+// 0 to 16.
 const Graduation& GraduationAt(GraduationIndex index);
 
-// Index 7 (T) is the last thermocouple; the kind follows from the index alone.
-constexpr GraduationKind KindOf(GraduationIndex index) {
-    return index <= 7 ? GraduationKind::Thermocouple : GraduationKind::ResistanceThermometer;
-}
+// The graduation with this designation, spelt exactly as in the catalogue ("K", "PT100"), or nullptr.
+const Graduation* FindGraduation(std::string_view designation);
 
 }  // namespace tarnvell

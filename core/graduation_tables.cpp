@@ -11,14 +11,11 @@
 
 #include "core/graduation_tables.h"
 
-#include <stdexcept>
-
 namespace tarnvell {
-namespace {
 
 // Type S thermocouple (Pt-10%Rh / Pt), IEC 60584-1 reference function, mV to 4 decimals.
 // -50 °C to 1765 °C, 364 entries; each line starts at the temperature in its comment.
-constexpr Extended TableS[364] = {
+constexpr Extended ValuesS[364] = {
     -0.2356L, -0.2154L, -0.1944L, -0.1726L, -0.1501L, -0.1268L, -0.1028L, -0.0781L, -0.0527L, -0.0267L,  // -50 °C
     0L, 0.0273L, 0.0553L, 0.0838L, 0.1129L, 0.1426L, 0.1728L, 0.2036L, 0.2349L, 0.2667L,  // 0 °C
     0.2989L, 0.3317L, 0.3649L, 0.3986L, 0.4327L, 0.4672L, 0.5022L, 0.5375L, 0.5733L, 0.6094L,  // 50 °C
@@ -57,10 +54,11 @@ constexpr Extended TableS[364] = {
     17.9473L, 18.0044L, 18.0613L, 18.1178L, 18.1741L, 18.23L, 18.2855L, 18.3406L, 18.3953L, 18.4495L,  // 1700 °C
     18.5033L, 18.5565L, 18.6093L, 18.6615L,  // 1750 °C
 };
+constinit const std::span<const Extended> TableS(ValuesS);
 
 // Type R thermocouple (Pt-13%Rh / Pt), IEC 60584-1 reference function, mV to 4 decimals.
 // -50 °C to 1765 °C, 364 entries; each line starts at the temperature in its comment.
-constexpr Extended TableR[364] = {
+constexpr Extended ValuesR[364] = {
     -0.2265L, -0.2075L, -0.1877L, -0.167L, -0.1455L, -0.1232L, -0.1L, -0.0761L, -0.0515L, -0.0261L,  // -50 °C
     0L, 0.0268L, 0.0543L, 0.0824L, 0.1112L, 0.1406L, 0.1706L, 0.2012L, 0.2324L, 0.2642L,  // 0 °C
     0.2965L, 0.3294L, 0.3627L, 0.3967L, 0.4311L, 0.466L, 0.5013L, 0.5372L, 0.5735L, 0.6102L,  // 50 °C
@@ -99,10 +97,11 @@ constexpr Extended TableR[364] = {
     20.2217L, 20.2888L, 20.3557L, 20.4223L, 20.4885L, 20.5543L, 20.6197L, 20.6848L, 20.7493L, 20.8134L,  // 1700 °C
     20.877L, 20.9401L, 21.0026L, 21.0646L,  // 1750 °C
 };
+constinit const std::span<const Extended> TableR(ValuesR);
 
 // Type B thermocouple (Pt-30%Rh / Pt-6%Rh), IEC 60584-1 reference function, mV to 4 decimals.
 // 0 °C to 1800 °C, 361 entries; each line starts at the temperature in its comment.
-constexpr Extended TableB[361] = {
+constexpr Extended ValuesB[361] = {
     0L, -0.0011L, -0.0019L, -0.0024L, -0.0026L, -0.0025L, -0.0021L, -0.0014L, -0.0005L, 0.0007L,  // 0 °C
     0.0023L, 0.0041L, 0.0062L, 0.0086L, 0.0113L, 0.0142L, 0.0174L, 0.021L, 0.0248L, 0.0288L,  // 50 °C
     0.0332L, 0.0378L, 0.0428L, 0.048L, 0.0534L, 0.0592L, 0.0652L, 0.0715L, 0.0781L, 0.0849L,  // 100 °C
@@ -141,10 +140,11 @@ constexpr Extended TableB[361] = {
     13.0143L, 13.0723L, 13.1302L, 13.188L, 13.2458L, 13.3035L, 13.3612L, 13.4188L, 13.4764L, 13.5339L,  // 1750 °C
     13.5913L,  // 1800 °C
 };
+constinit const std::span<const Extended> TableB(ValuesB);
 
 // Type K thermocouple (NiCr / NiAl), IEC 60584-1 reference function with its exponential term above 0 °C, mV to 4 decimals.
 // -270 °C to 1370 °C, 329 entries; each line starts at the temperature in its comment.
-constexpr Extended TableK[329] = {
+constexpr Extended ValuesK[329] = {
     -6.4577L, -6.4518L, -6.4411L, -6.4251L, -6.4036L, -6.3765L, -6.3438L, -6.3056L, -6.2618L, -6.2127L,  // -270 °C
     -6.1584L, -6.099L, -6.0346L, -5.9654L, -5.8914L, -5.8128L, -5.7297L, -5.6422L, -5.5503L, -5.4542L,  // -220 °C
     -5.354L, -5.2496L, -5.1412L, -5.0289L, -4.9127L, -4.7927L, -4.669L, -4.5416L, -4.4106L, -4.2761L,  // -170 °C
@@ -179,10 +179,11 @@ constexpr Extended TableK[329] = {
     51.7085L, 51.8845L, 52.0602L, 52.2354L, 52.4103L, 52.5847L, 52.7588L, 52.9325L, 53.1058L, 53.2787L,  // 1280 °C
     53.4512L, 53.6234L, 53.7952L, 53.9666L, 54.1377L, 54.3084L, 54.4788L, 54.6489L, 54.8186L,  // 1330 °C
 };
+constinit const std::span<const Extended> TableK(ValuesK);
 
 // Type N thermocouple (NiCrSi / NiSi), IEC 60584-1 reference function, mV to 4 decimals.
 // -270 °C to 1300 °C, 315 entries; each line starts at the temperature in its comment.
-constexpr Extended TableN[315] = {
+constexpr Extended ValuesN[315] = {
     -4.3451L, -4.342L, -4.3357L, -4.3262L, -4.3132L, -4.2969L, -4.277L, -4.2535L, -4.2265L, -4.1959L,  // -270 °C
     -4.1617L, -4.1241L, -4.0829L, -4.0384L, -3.9904L, -3.9391L, -3.8845L, -3.8266L, -3.7656L, -3.7015L,  // -220 °C
     -3.6344L, -3.5642L, -3.4911L, -3.4151L, -3.3363L, -3.2548L, -3.1705L, -3.0836L, -2.9941L, -2.9022L,  // -170 °C
@@ -216,10 +217,11 @@ constexpr Extended TableN[315] = {
     44.9579L, 45.1423L, 45.3264L, 45.5103L, 45.6939L, 45.8772L, 46.0603L, 46.243L, 46.4255L, 46.6076L,  // 1230 °C
     46.7894L, 46.9708L, 47.1518L, 47.3325L, 47.5128L,  // 1280 °C
 };
+constinit const std::span<const Extended> TableN(ValuesN);
 
 // Type E thermocouple (NiCr / CuNi), IEC 60584-1 reference function, mV to 4 decimals.
 // -270 °C to 1000 °C, 255 entries; each line starts at the temperature in its comment.
-constexpr Extended TableE[255] = {
+constexpr Extended ValuesE[255] = {
     -9.835L, -9.8212L, -9.7966L, -9.7622L, -9.7184L, -9.6656L, -9.6039L, -9.5337L, -9.455L, -9.3683L,  // -270 °C
     -9.2738L, -9.1719L, -9.0629L, -8.947L, -8.8246L, -8.6958L, -8.5609L, -8.4201L, -8.2734L, -8.1211L,  // -220 °C
     -7.9633L, -7.8001L, -7.6316L, -7.458L, -7.2793L, -7.0957L, -6.9073L, -6.7142L, -6.5164L, -6.3141L,  // -170 °C
@@ -247,10 +249,11 @@ constexpr Extended TableE[255] = {
     71.0825L, 71.4633L, 71.8436L, 72.2234L, 72.6027L, 72.9814L, 73.3597L, 73.7376L, 74.115L, 74.492L,  // 930 °C
     74.8687L, 75.245L, 75.6211L, 75.997L, 76.3728L,  // 980 °C
 };
+constinit const std::span<const Extended> TableE(ValuesE);
 
 // Type J thermocouple (Fe / CuNi), IEC 60584-1 reference function, mV to 4 decimals.
 // -210 °C to 1200 °C, 283 entries; each line starts at the temperature in its comment.
-constexpr Extended TableJ[283] = {
+constexpr Extended ValuesJ[283] = {
     -8.0954L, -7.9964L, -7.8905L, -7.7779L, -7.6589L, -7.5337L, -7.4025L, -7.2655L, -7.1228L, -6.9747L,  // -210 °C
     -6.8214L, -6.663L, -6.4998L, -6.3318L, -6.1592L, -5.9823L, -5.8011L, -5.6158L, -5.4265L, -5.2334L,  // -160 °C
     -5.0366L, -4.8363L, -4.6325L, -4.4255L, -4.2152L, -4.0018L, -3.7855L, -3.5664L, -3.3445L, -3.1199L,  // -110 °C
@@ -281,10 +284,11 @@ constexpr Extended TableJ[283] = {
     66.1024L, 66.3908L, 66.679L, 66.9672L, 67.2552L, 67.5431L, 67.8309L, 68.1185L, 68.4059L, 68.6932L,  // 1140 °C
     68.9801L, 69.2668L, 69.5532L,  // 1190 °C
 };
+constinit const std::span<const Extended> TableJ(ValuesJ);
 
 // Type T thermocouple (Cu / CuNi), IEC 60584-1 reference function, mV to 4 decimals.
 // -270 °C to 400 °C, 135 entries; each line starts at the temperature in its comment.
-constexpr Extended TableT[135] = {
+constexpr Extended ValuesT[135] = {
     -6.2575L, -6.2482L, -6.2318L, -6.2091L, -6.1804L, -6.1457L, -6.105L, -6.0585L, -6.0067L, -5.9499L,  // -270 °C
     -5.8885L, -5.8228L, -5.7532L, -5.6799L, -5.603L, -5.5225L, -5.4386L, -5.3514L, -5.2608L, -5.1668L,  // -220 °C
     -5.0696L, -4.9691L, -4.8654L, -4.7585L, -4.6485L, -4.5353L, -4.419L, -4.2996L, -4.1771L, -4.0516L,  // -170 °C
@@ -300,10 +304,11 @@ constexpr Extended TableT[135] = {
     16.6236L, 16.9208L, 17.2191L, 17.5184L, 17.8187L, 18.12L, 18.4222L, 18.7255L, 19.0297L, 19.3347L,  // 330 °C
     19.6407L, 19.9475L, 20.255L, 20.5632L, 20.872L,  // 380 °C
 };
+constinit const std::span<const Extended> TableT(ValuesT);
 
 // PT100, IEC 60751 (A = 3.9083e-3, B = -5.775e-7, C = -4.183e-12), R0 = 100 ohm, 2 decimals.
 // -200 °C to 850 °C, 211 entries; each line starts at the temperature in its comment.
-constexpr Extended TablePT100[211] = {
+constexpr Extended ValuesPT100[211] = {
     18.52L, 20.68L, 22.83L, 24.97L, 27.1L, 29.22L, 31.34L, 33.44L, 35.54L, 37.64L,  // -200 °C
     39.72L, 41.8L, 43.88L, 45.94L, 48L, 50.06L, 52.11L, 54.15L, 56.19L, 58.23L,  // -150 °C
     60.26L, 62.28L, 64.3L, 66.31L, 68.33L, 70.33L, 72.33L, 74.33L, 76.33L, 78.32L,  // -100 °C
@@ -327,10 +332,11 @@ constexpr Extended TablePT100[211] = {
     375.7L, 377.19L, 378.68L, 380.17L, 381.65L, 383.13L, 384.6L, 386.08L, 387.55L, 389.02L,  // 800 °C
     390.48L,  // 850 °C
 };
+constinit const std::span<const Extended> TablePT100(ValuesPT100);
 
 // PT10, IEC 60751 with R0 = 10 ohm to 3 decimals at multiples of 10 °C; midpoints are the mean of their neighbours to 3 decimals, a half rounded up.
 // -200 °C to 850 °C, 211 entries; each line starts at the temperature in its comment.
-constexpr Extended TablePT10[211] = {
+constexpr Extended ValuesPT10[211] = {
     1.852L, 2.068L, 2.283L, 2.497L, 2.71L, 2.922L, 3.134L, 3.344L, 3.554L, 3.763L,  // -200 °C
     3.972L, 4.18L, 4.388L, 4.594L, 4.8L, 5.006L, 5.211L, 5.415L, 5.619L, 5.823L,  // -150 °C
     6.026L, 6.228L, 6.43L, 6.632L, 6.833L, 7.033L, 7.233L, 7.433L, 7.633L, 7.832L,  // -100 °C
@@ -354,30 +360,33 @@ constexpr Extended TablePT10[211] = {
     37.57L, 37.719L, 37.868L, 38.017L, 38.165L, 38.313L, 38.46L, 38.608L, 38.755L, 38.902L,  // 800 °C
     39.048L,  // 850 °C
 };
+constinit const std::span<const Extended> TablePT10(ValuesPT10);
 
 // CU50, copper relation (A = 4.280e-3, B = -9.31e-8, C = 1.23e-9), R0 = 50 ohm, 3 decimals at multiples of 10 °C (120 °C holds 75.686); midpoints are the mean to 3 decimals, a half rounded up.
 // -50 °C to 150 °C, 41 entries; each line starts at the temperature in its comment.
-constexpr Extended TableCU50[41] = {
+constexpr Extended ValuesCU50[41] = {
     39.242L, 40.321L, 41.4L, 42.478L, 43.555L, 44.631L, 45.706L, 46.78L, 47.854L, 48.927L,  // -50 °C
     50L, 51.072L, 52.144L, 53.215L, 54.285L, 55.356L, 56.426L, 57.496L, 58.565L, 59.635L,  // 0 °C
     60.704L, 61.773L, 62.842L, 63.912L, 64.981L, 66.051L, 67.12L, 68.19L, 69.259L, 70.33L,  // 50 °C
     71.4L, 72.471L, 73.542L, 74.614L, 75.686L, 76.76L, 77.833L, 78.908L, 79.982L, 81.058L,  // 100 °C
     82.134L,  // 150 °C
 };
+constinit const std::span<const Extended> TableCU50(ValuesCU50);
 
 // CU100, copper relation, R0 = 100 ohm, 2 decimals at multiples of 10 °C; midpoints are the exact mean.
 // -50 °C to 150 °C, 41 entries; each line starts at the temperature in its comment.
-constexpr Extended TableCU100[41] = {
+constexpr Extended ValuesCU100[41] = {
     78.48L, 80.64L, 82.8L, 84.955L, 87.11L, 89.26L, 91.41L, 93.56L, 95.71L, 97.855L,  // -50 °C
     100L, 102.145L, 104.29L, 106.43L, 108.57L, 110.71L, 112.85L, 114.99L, 117.13L, 119.27L,  // 0 °C
     121.41L, 123.545L, 125.68L, 127.82L, 129.96L, 132.1L, 134.24L, 136.38L, 138.52L, 140.66L,  // 50 °C
     142.8L, 144.94L, 147.08L, 149.225L, 151.37L, 153.52L, 155.67L, 157.815L, 159.96L, 162.115L,  // 100 °C
     164.27L,  // 150 °C
 };
+constinit const std::span<const Extended> TableCU100(ValuesCU100);
 
 // B1, platinum relation W100 = 1.389 (A = 3.94851e-3, B = -5.851e-7, C = -4.03e-12), R0 = 46 ohm, 2 decimals at multiples of 10 °C; midpoints are the exact mean.
 // -200 °C to 500 °C, 141 entries; each line starts at the temperature in its comment.
-constexpr Extended TableB1[141] = {
+constexpr Extended ValuesB1[141] = {
     8.15L, 9.15L, 10.15L, 11.14L, 12.13L, 13.115L, 14.1L, 15.075L, 16.05L, 17.02L,  // -200 °C
     17.99L, 18.955L, 19.92L, 20.88L, 21.84L, 22.795L, 23.75L, 24.695L, 25.64L, 26.585L,  // -150 °C
     27.53L, 28.47L, 29.41L, 30.345L, 31.28L, 32.21L, 33.14L, 34.07L, 35L, 35.925L,  // -100 °C
@@ -394,10 +403,11 @@ constexpr Extended TableB1[141] = {
     122.28L, 123.07L, 123.86L, 124.64L, 125.42L, 126.2L, 126.98L, 127.76L, 128.54L, 129.315L,  // 450 °C
     130.09L,  // 500 °C
 };
+constinit const std::span<const Extended> TableB1(ValuesB1);
 
 // B2, platinum relation W100 = 1.389, R0 = 100 ohm, 2 decimals at multiples of 10 °C (290 °C holds 209.57); midpoints are the exact mean.
 // -200 °C to 500 °C, 141 entries; each line starts at the temperature in its comment.
-constexpr Extended TableB2[141] = {
+constexpr Extended ValuesB2[141] = {
     17.72L, 19.89L, 22.06L, 24.215L, 26.37L, 28.51L, 30.65L, 32.775L, 34.9L, 37.01L,  // -200 °C
     39.12L, 41.215L, 43.31L, 45.395L, 47.48L, 49.55L, 51.62L, 53.685L, 55.75L, 57.8L,  // -150 °C
     59.85L, 61.89L, 63.93L, 65.965L, 68L, 70.025L, 72.05L, 74.065L, 76.08L, 78.09L,  // -100 °C
@@ -414,10 +424,11 @@ constexpr Extended TableB2[141] = {
     265.83L, 267.54L, 269.25L, 270.955L, 272.66L, 274.355L, 276.05L, 277.74L, 279.43L, 281.115L,  // 450 °C
     282.8L,  // 500 °C
 };
+constinit const std::span<const Extended> TableB2(ValuesB2);
 
 // BA1, platinum relation W100 = 1.391 (A = 3.96847e-3, B = -5.847e-7, C = -4.22e-12), R0 = 46 ohm, 2 decimals at multiples of 10 °C (280, 380, 570, 640 and 650 °C hold values of their own); midpoints are the exact mean.
 // -200 °C to 650 °C, 171 entries; each line starts at the temperature in its comment.
-constexpr Extended TableBA1[171] = {
+constexpr Extended ValuesBA1[171] = {
     7.95L, 8.955L, 9.96L, 10.955L, 11.95L, 12.94L, 13.93L, 14.915L, 15.9L, 16.875L,  // -200 °C
     17.85L, 18.82L, 19.79L, 20.755L, 21.72L, 22.675L, 23.63L, 24.585L, 25.54L, 26.49L,  // -150 °C
     27.44L, 28.385L, 29.33L, 30.27L, 31.21L, 32.145L, 33.08L, 34.01L, 34.94L, 35.87L,  // -100 °C
@@ -437,10 +448,11 @@ constexpr Extended TableBA1[171] = {
     145.85L, 146.6L, 147.35L, 148.095L, 148.84L, 149.585L, 150.33L, 151.07L, 151.81L, 152.555L,  // 600 °C
     153.3L,  // 650 °C
 };
+constinit const std::span<const Extended> TableBA1(ValuesBA1);
 
 // BA2, platinum relation W100 = 1.391, R0 = 100 ohm, 2 decimals at multiples of 10 °C (170, 480, 490, 500, 530 and 630 °C hold values of their own); midpoints are the exact mean.
 // -200 °C to 650 °C, 171 entries; each line starts at the temperature in its comment.
-constexpr Extended TableBA2[171] = {
+constexpr Extended ValuesBA2[171] = {
     17.28L, 19.465L, 21.65L, 23.815L, 25.98L, 28.135L, 30.29L, 32.425L, 34.56L, 36.68L,  // -200 °C
     38.8L, 40.91L, 43.02L, 45.115L, 47.21L, 49.295L, 51.38L, 53.45L, 55.52L, 57.585L,  // -150 °C
     59.65L, 61.7L, 63.75L, 65.795L, 67.84L, 69.875L, 71.91L, 73.935L, 75.96L, 77.98L,  // -100 °C
@@ -460,39 +472,16 @@ constexpr Extended TableBA2[171] = {
     317.06L, 318.69L, 320.32L, 321.945L, 323.57L, 325.185L, 326.8L, 328.415L, 330.03L, 331.64L,  // 600 °C
     333.25L,  // 650 °C
 };
+constinit const std::span<const Extended> TableBA2(ValuesBA2);
 
 // BA3, three times BA2 at multiples of 10 °C; midpoints are the exact mean.
 // -50 °C to 100 °C, 31 entries; each line starts at the temperature in its comment.
-constexpr Extended TableBA3[31] = {
+constexpr Extended ValuesBA3[31] = {
     240L, 246.045L, 252.09L, 258.105L, 264.12L, 270.12L, 276.12L, 282.105L, 288.09L, 294.045L,  // -50 °C
     300L, 305.94L, 311.88L, 317.805L, 323.73L, 329.64L, 335.55L, 341.445L, 347.34L, 353.22L,  // 0 °C
     359.1L, 364.95L, 370.8L, 376.635L, 382.47L, 388.29L, 394.11L, 399.915L, 405.72L, 411.51L,  // 50 °C
     417.3L,  // 100 °C
 };
-
-}  // namespace
-
-std::span<const Extended> GraduationTable(GraduationIndex index) {
-    switch (index) {
-    case 0: return TableS;
-    case 1: return TableR;
-    case 2: return TableB;
-    case 3: return TableK;
-    case 4: return TableN;
-    case 5: return TableE;
-    case 6: return TableJ;
-    case 7: return TableT;
-    case 8: return TablePT100;
-    case 9: return TablePT10;
-    case 10: return TableCU50;
-    case 11: return TableCU100;
-    case 12: return TableB1;
-    case 13: return TableB2;
-    case 14: return TableBA1;
-    case 15: return TableBA2;
-    case 16: return TableBA3;
-    }
-    throw std::out_of_range("no graduation table at this index");
-}
+constinit const std::span<const Extended> TableBA3(ValuesBA3);
 
 }  // namespace tarnvell

@@ -44,13 +44,42 @@ std::string ConvertErrorMessage(std::string_view text) {
     return message;
 }
 
-constexpr std::size_t LongestSeparator = 4;  // one UTF-8 character
-
 std::string_view SeparatorOrPoint(std::string_view separator) { return separator.empty() ? "." : separator; }
 
-// The formats build their texts in a fixed buffer, sized for a separator of one character.
+// The length of the well-formed UTF-8 character that `text` starts with (1 to 4 bytes), or 0 when it
+// starts with none: a stray continuation byte, a lead byte that no character has, a truncated sequence,
+// an overlong form, a surrogate or a code point beyond U+10FFFF.
+std::size_t Utf8CharacterLength(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80, secondHigh = 0xBF;  // the second byte's range narrows after some leads
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) secondLow = 0xA0;   // overlong below U+0800
+        if (lead == 0xED) secondHigh = 0x9F;  // surrogates U+D800..U+DFFF
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) secondLow = 0x90;   // overlong below U+10000
+        if (lead == 0xF4) secondHigh = 0x8F;  // beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < secondLow || byte(1) > secondHigh) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// The formats build their texts in a fixed buffer with room for one character of up to four bytes.
 std::string_view CheckedSeparator(std::string_view separator) {
-    if (separator.size() > LongestSeparator) throw std::invalid_argument("the decimal separator must be one character");
+    if (!separator.empty() && !IsOneUtf8Character(separator))
+        throw std::invalid_argument("the decimal separator must be one UTF-8 character");
     return SeparatorOrPoint(separator);
 }
 
@@ -182,6 +211,8 @@ EConvertError::EConvertError(std::string_view text, std::size_t stopsAt, std::st
 
 Extended ScaleByPowerOfTen(Extended value, long long exponent) { return Scale(value, exponent); }
 
+bool IsOneUtf8Character(std::string_view text) { return !text.empty() && Utf8CharacterLength(text) == text.size(); }
+
 Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
     const std::string_view separator = SeparatorOrPoint(decimalSeparator);
     const std::size_t size = text.size();
@@ -251,6 +282,7 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
 }
 
 std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {
+    const std::string_view separator = CheckedSeparator(decimalSeparator);
     if (!std::isfinite(value)) return NonFiniteText(value);
     if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL) return "0";
 
@@ -268,7 +300,6 @@ std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {
         --count;
     }
 
-    const std::string_view separator = CheckedSeparator(decimalSeparator);
     ShortText text;
     if (value < 0) text.Append('-');
     if (exponent > 15 || exponent < -3) {

@@ -32,8 +32,12 @@ private:
 };
 
 // Every function here takes the decimal separator from its caller (the user's locale, applied at the
-// edge of the program): one character, UTF-8 encoded; an empty separator stands for ".". The two
-// formats throw std::invalid_argument for a separator longer than one character. Texts are UTF-8.
+// edge of the program): one character, UTF-8 encoded, so one to four bytes; an empty separator stands
+// for ".". The two formats throw std::invalid_argument for a separator that is not exactly one
+// well-formed UTF-8 character ("ab", a lone continuation byte, five bytes). Texts are UTF-8.
+
+// Whether `text` is exactly one well-formed UTF-8 character: what the formats take as a separator.
+bool IsOneUtf8Character(std::string_view text);
 
 // The 80-bit value of a number text, or EConvertError.
 //

@@ -161,6 +161,17 @@ inline ConversionInput ReadConversionInput(const std::uint8_t* data, std::size_t
     return {index, separator, text};
 }
 
+// The number of leading entries that lie below the graduation's dip threshold (B's 0 °C to 40 °C), which
+// count in the signal search only when equal to the signal; 0 for a graduation without one.
+inline std::size_t DipEntryCount(const Graduation& g) {
+    std::size_t count = 0;
+    if (g.DipThreshold) {
+        while (g.Table[count] < *g.DipThreshold)
+            ++count;
+    }
+    return count;
+}
+
 // The properties both conversions share: "", "-" and "+" give Cleared; any other text fails with
 // EConvertError exactly when ParseNumber refuses it (no other exception is allowed by the caller); the
 // outcome is OutOfRange exactly when the value lies outside [low, high] (`range` names them). Returns the

@@ -6,11 +6,11 @@
 //    message) exactly when ParseNumber refuses it, and gives Converted or OutOfRange otherwise; no other
 //    exception;
 //  - OutOfRange exactly when the signal m lies below Smin or above Smax;
-//  - Converted: the entry is found here by a plain binary search over the rising part of the table (on B
-//    the dip entries from 0 °C to 40 °C, below 0.0007 mV, count only when equal to m). An entry equal to
-//    m gives its temperature as a whole number ("-270", "0", "1765"); otherwise the text has at most
-//    four decimals and, "" read as 0, is within 0.00005 °C and 1e-9 °C (arithmetic) of the straight line
-//    between the entry before and the found entry.
+//  - Converted: the entry is found here by a plain binary search over the rising part of the table (the
+//    dip entries below the graduation's dip threshold, B's from 0 °C to 40 °C, count only when equal to m). An entry
+//    equal to m gives its temperature as a whole number ("-270", "0", "1765"); otherwise the text has at most four
+//    decimals and, "" read as 0, is within 0.00005 °C and 1e-9 °C (arithmetic) of the straight line between the entry
+//    before and the found entry.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -28,20 +28,14 @@
 namespace tarnvell::fuzz {
 namespace {
 
-constexpr GraduationIndex B = 2;
-constexpr std::size_t B20 = 4;  // B's lowest entry: the table rises from here on
-constexpr std::size_t B45 = 9;  // B's entry at 45 °C, the first above its dip
-
 std::size_t FoundEntry(const Graduation& g, Extended m) {
     const auto table = g.Table;
-    if (g.Index == B && m < table[B45]) {
-        for (std::size_t k = 0; k < B45; ++k) {
-            if (table[k] == m) return k;
-        }
-        return B45;
+    const std::size_t dip = DipEntryCount(g);
+    for (std::size_t k = 0; k < dip; ++k) {
+        if (table[k] == m) return k;
     }
-    const std::size_t rising = g.Index == B ? B20 : 0;
-    return static_cast<std::size_t>(std::lower_bound(table.begin() + rising, table.end(), m) - table.begin());
+    // From the first entry past the dip the table rises.
+    return static_cast<std::size_t>(std::lower_bound(table.begin() + dip, table.end(), m) - table.begin());
 }
 
 void Check(const ConversionInput& in) {

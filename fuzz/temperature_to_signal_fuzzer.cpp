@@ -11,10 +11,11 @@
 //    nearer entry), within half a unit of the 15th digit and a few binary places of the entries (a
 //    denormal result, next to 0 °C on a thermocouple, prints as "0");
 //  - the signal text read back is Converted and gives t within 0.00005 °C (its four decimals) and 1e-9 °C
-//    for the arithmetic, so a temperature of at most four decimals comes back unchanged. On B below the
-//    45 °C entry (0.0007 mV) one signal belongs to two temperatures and only the rising part from 40 °C
-//    to 45 °C is searched: there the reading is the temperature of a dip entry that equals the signal,
-//    or else the line from 40 °C to 45 °C extended, whatever t was.
+//    for the arithmetic, so a temperature of at most four decimals comes back unchanged. Below the dip
+//    threshold of a graduation that has one (B's 45 °C entry, 0.0007 mV) one signal belongs to two
+//    temperatures and only the rising part from the last dip entry on is searched (B: 40 °C to 45 °C):
+//    there the reading is the temperature of a dip entry that equals the signal, or else the line
+//    through the last dip entry and the next one extended, whatever t was.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -33,8 +34,6 @@
 namespace tarnvell::fuzz {
 namespace {
 
-constexpr GraduationIndex B = 2;
-constexpr std::size_t B45 = 9;  // B's entry at 45 °C, the first above its dip
 constexpr Extended ReadBackSlack = 0.00005L + 1e-9L;
 
 Extended EntryAt(const Graduation& g, long long temperature) {
@@ -65,18 +64,21 @@ void CheckReadBack(const ConversionInput& in, const Graduation& g, Extended t, c
     const Extended m = *ParseOrRefuse(signalText, in.Separator);
     const std::string trace = signalText + " -> " + back.Text;
 
-    if (in.Index == B && m < g.Table[B45]) {
-        for (std::size_t k = 0; k < B45; ++k) {
+    if (g.DipThreshold && m < *g.DipThreshold) {
+        const std::size_t dip = DipEntryCount(g);
+        for (std::size_t k = 0; k < dip; ++k) {
             if (g.Table[k] == m) {
-                if (*reading != static_cast<Extended>(TableStep * k))
-                    Violation("on B a signal equal to a dip entry gives that entry's temperature", in.Text, trace);
+                if (*reading != static_cast<Extended>(g.FirstTemperature + TableStep * static_cast<long long>(k)))
+                    Violation("a signal equal to a dip entry gives that entry's temperature", in.Text, trace);
                 return;
             }
         }
-        const Extended e40 = g.Table[B45 - 1], e45 = g.Table[B45];
-        const Extended line = 40 + (m - e40) * TableStep / (e45 - e40);
+        // B: the line from 40 °C to 45 °C, extended below 40 °C.
+        const Extended lastDip = g.Table[dip - 1], firstRising = g.Table[dip];
+        const Extended lastDipTemperature = g.FirstTemperature + TableStep * static_cast<long long>(dip - 1);
+        const Extended line = lastDipTemperature + (m - lastDip) * TableStep / (firstRising - lastDip);
         if (std::fabs(*reading - line) > ReadBackSlack)
-            Violation("on B below 0.0007 mV other signals read back on the 40-45 degree line", in.Text,
+            Violation("below the dip threshold other signals read back on the line past the last dip entry", in.Text,
                       trace + ", line " + Show(line));
         return;
     }

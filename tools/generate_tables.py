@@ -167,7 +167,8 @@ def ba3():
     ba2 = dict(zip(temperatures(-200, 650), old_platinum('BA2', 100, BA_RELATION, 650)))
     return with_midpoints(-50, 100, lambda t: 3 * ba2[t], exact_mean)
 
-# Catalogue order: identifier, first and last temperature, entries.
+# Each table is written under the designation of its graduation (TableS, TablePT100, ...), the name by
+# which the catalogue refers to it; the order here is only the order in the file.
 TABLES = [
     ('S', -50, 1765, lambda: thermocouple_table('S', -50, 1765)),
     ('R', -50, 1765, lambda: thermocouple_table('R', -50, 1765)),
@@ -233,34 +234,20 @@ def emit():
     out.append('')
     out.append('#include "core/graduation_tables.h"')
     out.append('')
-    out.append('#include <stdexcept>')
-    out.append('')
     out.append('namespace tarnvell {')
-    out.append('namespace {')
-    names = []
     for name, first, last, make in TABLES:
         entries = make()
-        ident = 'Table' + name
-        names.append(ident)
+        values = 'Values' + name
         out.append('')
         out.append(f'// {DESCRIPTIONS[name]}.')
         out.append(f'// {first} °C to {last} °C, {len(entries)} entries; each line starts at the temperature in its comment.')
-        out.append(f'constexpr Extended {ident}[{len(entries)}] = {{')
+        out.append(f'constexpr Extended {values}[{len(entries)}] = {{')
         for start in range(0, len(entries), PER_LINE):
             chunk = entries[start:start + PER_LINE]
             literals = ', '.join(cpp_literal(v) for v in chunk)
             out.append(f'    {literals},  // {first + 5 * start} °C')
         out.append('};')
-    out.append('')
-    out.append('}  // namespace')
-    out.append('')
-    out.append('std::span<const Extended> GraduationTable(GraduationIndex index) {')
-    out.append('    switch (index) {')
-    for i, ident in enumerate(names):
-        out.append(f'    case {i}: return {ident};')
-    out.append('    }')
-    out.append('    throw std::out_of_range("no graduation table at this index");')
-    out.append('}')
+        out.append(f'constinit const std::span<const Extended> Table{name}({values});')
     out.append('')
     out.append('}  // namespace tarnvell')
     return '\n'.join(out) + '\n'

@@ -1,6 +1,5 @@
 #include "window_rules/description_lines.h"
 
-#include <array>
 #include <iterator>
 #include <span>
 #include <stdexcept>
@@ -140,26 +139,37 @@ constexpr std::string_view OlderPlatinumTo500[] = {"铂电阻", "温度范围 -2
 constexpr std::string_view OlderPlatinumTo650[] = {"铂电阻", "温度范围 -200～650℃ ", ""};
 constexpr std::string_view OlderPlatinumTo100[] = {"铂电阻", "温度范围 -50～100℃ ", ""};
 
-// Indexed by GraduationIndex: S R B K N E J T, PT100 PT10 CU50 CU100 B1 B2 BA1 BA2 BA3.
-constexpr std::array<Lines, GraduationCount> Descriptions = {
-    S,
-    R,
-    B,
-    K,
-    N,
-    E,
-    J,
-    T,
-    StandardPlatinum,
-    StandardPlatinum,
-    Copper,
-    Copper,
-    OlderPlatinumTo500,
-    OlderPlatinumTo500,
-    OlderPlatinumTo650,
-    OlderPlatinumTo650,
-    OlderPlatinumTo100,
+// Each graduation's own lines, found by its designation; graduations of one material share theirs.
+struct Description {
+    std::string_view Designation;
+    Lines Text;
 };
+constexpr Description Descriptions[] = {
+    {"S", S},
+    {"R", R},
+    {"B", B},
+    {"K", K},
+    {"N", N},
+    {"E", E},
+    {"J", J},
+    {"T", T},
+    {"PT100", StandardPlatinum},
+    {"PT10", StandardPlatinum},
+    {"CU50", Copper},
+    {"CU100", Copper},
+    {"B1", OlderPlatinumTo500},
+    {"B2", OlderPlatinumTo500},
+    {"BA1", OlderPlatinumTo650},
+    {"BA2", OlderPlatinumTo650},
+    {"BA3", OlderPlatinumTo100},
+};
+
+Lines OwnLines(std::string_view designation) {
+    for (const Description& description : Descriptions) {
+        if (description.Designation == designation) return description.Text;
+    }
+    throw std::logic_error("no description for graduation " + std::string(designation));
+}
 
 // Closes every thermocouple's description.
 constexpr std::string_view ColdJunctionNote[] = {
@@ -177,10 +187,12 @@ std::vector<std::string> DescriptionLines(GraduationIndex index, std::string_vie
     if (!IsGraduationIndex(index)) {
         throw std::out_of_range("graduation index " + std::to_string(index) + " is not 0 to 16");
     }
+    const Graduation& graduation = GraduationAt(index);
+    const Lines own = OwnLines(graduation.Designation);
     std::vector<std::string> lines;
     lines.push_back(std::string(itemText) + "：");
-    lines.insert(lines.end(), Descriptions[index].begin(), Descriptions[index].end());
-    if (KindOf(index) == GraduationKind::Thermocouple) {
+    lines.insert(lines.end(), own.begin(), own.end());
+    if (graduation.IsThermocouple()) {
         lines.insert(lines.end(), std::begin(ColdJunctionNote), std::end(ColdJunctionNote));
     }
     return lines;

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/converter_options.h"
 #include "core/number_text.h"
+#include "tests/core/test_support.h"
 
 namespace tarnvell::cli {
 namespace {
 
-constexpr GraduationIndex S = 0, B = 2, K = 3, T = 7, PT100 = 8, BA3 = 16;
+const GraduationIndex S = IndexOf("S"), B = IndexOf("B"), K = IndexOf("K"), PT100 = IndexOf("PT100"),
+                      BA3 = IndexOf("BA3");
 
 ConversionOutcome Shows(std::string text) { return ConversionOutcome::Converted(std::move(text)); }
 
@@ -20,11 +23,14 @@ TEST(ReferenceJunction, AtZeroDegreesGivesTheSameTextsAsWithout) {
     const std::vector<std::string> texts = {"",        "-",      "+",      "0",      "-0",   "1",
                                             "-2.5",    "100.5",  "1e3",    "-270",   "1765", "1765.0001",
                                             "-0.2356", "4.0962", "0.0007", "-0.0026"};
-    for (GraduationIndex g = 0; g <= T; ++g) {
-        const ReferenceJunction zero("0", g, ".");
+    for (const Graduation& g : GraduationCatalogue()) {
+        if (!g.IsThermocouple()) continue;
+        const ReferenceJunction zero("0", g.Index, ".");
         for (const std::string& text : texts) {
-            EXPECT_EQ(zero.MeasuredEmf(text, "."), TemperatureToSignal(text, g, ".")) << g << " t=" << text;
-            EXPECT_EQ(zero.HotEndTemperature(text, "."), SignalToTemperature(text, g, ".")) << g << " E=" << text;
+            EXPECT_EQ(zero.MeasuredEmf(text, "."), TemperatureToSignal(text, g.Index, "."))
+                << g.Designation << " t=" << text;
+            EXPECT_EQ(zero.HotEndTemperature(text, "."), SignalToTemperature(text, g.Index, "."))
+                << g.Designation << " E=" << text;
         }
     }
 }
@@ -36,6 +42,12 @@ struct JunctionCase {
     const char* text;
     ConversionOutcome expected;
 };
+
+void PrintTo(const JunctionCase& c, std::ostream* out) {
+    *out << "K, terminals at " << c.junction << " °C, " << (c.toSignal ? "hot end " : "EMF ") << '"' << c.text
+         << "\" -> ";
+    PrintTo(c.expected, out);
+}
 
 class KWithJunction : public testing::TestWithParam<JunctionCase> {};
 
@@ -78,24 +90,21 @@ TEST(ReferenceJunction, TextThatIsNoNumberFailsLikeTheField) {
 }
 
 // Converting a hot-end temperature to the measured EMF and back gives the temperature again: well
-// within the table step, in fact to the fourth decimal.
+// within the table step, in fact to the fourth decimal. The texts are written from whole tenths of a
+// degree; on B only from 45 °C, since below one EMF belongs to two temperatures.
 TEST(ReferenceJunction, InverseOfTheInverseGivesTheTemperatureBack) {
-    for (GraduationIndex g = 0; g <= T; ++g) {
-        const Graduation& graduation = GraduationAt(g);
-        for (const char* junctionText : {"-10", "0", "22.5", "25", "60"}) {
-            if (g == B && std::string(junctionText) == "-10") continue;  // below B's range
-            const ReferenceJunction junction(junctionText, g, ".");
-            for (int tenths = graduation.FirstTemperature * 10; tenths <= graduation.LastTemperature() * 10;
-                 tenths += 373) {
-                if (g == B && tenths < 450) continue;  // one EMF belongs to two temperatures there
-                const Extended t = static_cast<Extended>(tenths) / 10;
-                const std::string typed = FormatGeneral(t, ".");
+    for (const Graduation& g : GraduationCatalogue()) {
+        if (!g.IsThermocouple()) continue;
+        for (const int junctionTenths : {-100, 0, 225, 250, 600}) {
+            if (junctionTenths < g.FirstTemperature * 10) continue;  // below B's range
+            const std::string junctionText = FourDecimalText(junctionTenths * 1000LL);
+            const ReferenceJunction junction(junctionText, g.Index, ".");
+            for (int tenths = FirstUnambiguousTemperature(g) * 10; tenths <= g.LastTemperature() * 10; tenths += 373) {
+                const std::string typed = FourDecimalText(tenths * 1000LL);
                 const ConversionOutcome emf = junction.MeasuredEmf(typed, ".");
-                ASSERT_EQ(emf.Kind, OutcomeKind::Converted) << graduation.Designation << ' ' << typed;
-                const ConversionOutcome back = junction.HotEndTemperature(emf.Text, ".");
-                ASSERT_EQ(back.Kind, OutcomeKind::Converted) << graduation.Designation << ' ' << emf.Text;
-                EXPECT_EQ(back.Text, tenths == 0 ? "0" : FormatWithPattern(t, "#.####", "."))
-                    << graduation.Designation << " junction " << junctionText << ": " << typed << " -> " << emf.Text;
+                ASSERT_EQ(emf.Kind, OutcomeKind::Converted) << g.Designation << ' ' << typed;
+                EXPECT_EQ(junction.HotEndTemperature(emf.Text, "."), Shows(typed))
+                    << g.Designation << " junction " << junctionText << ": " << typed << " -> " << emf.Text;
             }
         }
     }

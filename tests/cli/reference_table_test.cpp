@@ -8,11 +8,12 @@
 
 #include "cli/converter_options.h"
 #include "core/number_text.h"
+#include "tests/core/test_support.h"
 
 namespace tarnvell::cli {
 namespace {
 
-constexpr GraduationIndex K = 3, PT100 = 8;
+const GraduationIndex K = IndexOf("K"), PT100 = IndexOf("PT100");
 
 ConverterOptions TableOptions(GraduationIndex graduation, std::optional<std::string> from = {},
                               std::optional<std::string> to = {}, std::optional<std::string> step = {},
@@ -92,8 +93,8 @@ TEST(ReferenceTable, WholeRangeOfEveryGraduation) {
             Lines(TableText(PlanTable(TableOptions(g.Index), "."), ".", std::nullopt));
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(g.LastTemperature() - g.FirstTemperature + 1))
             << g.Designation;
-        EXPECT_EQ(lines.front(), std::to_string(g.FirstTemperature) + '\t' + FormatGeneral(g.Table.front(), "."));
-        EXPECT_EQ(lines.back(), std::to_string(g.LastTemperature()) + '\t' + FormatGeneral(g.Table.back(), "."));
+        EXPECT_EQ(lines.front(), std::to_string(g.FirstTemperature) + '\t' + CLibraryGeneral(g.Table.front()));
+        EXPECT_EQ(lines.back(), std::to_string(g.LastTemperature()) + '\t' + CLibraryGeneral(g.Table.back()));
         for (std::size_t i = 0; i < lines.size(); ++i)
             ASSERT_TRUE(lines[i].starts_with(std::to_string(g.FirstTemperature + static_cast<int>(i)) + '\t'))
                 << lines[i];

@@ -5,14 +5,17 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/core/test_support.h"
+
 namespace tarnvell {
 namespace {
 
-// The search as a walk from the first entry: the reference the fast search must agree with.
+// The search as a walk from the first entry: the reference the fast search must agree with. On a
+// graduation with a dip threshold (B) an entry below it stops the walk only by equality.
 std::size_t WalkToFirstEntryAtOrAbove(const Graduation& g, Extended m) {
     for (std::size_t k = 0;; ++k) {
         const Extended o = g.Table[k];
-        const bool onlyByEquality = g.Designation == "B" && o < BDipThreshold;
+        const bool onlyByEquality = g.DipThreshold && o < *g.DipThreshold;
         if (o == m || (!onlyByEquality && o > m)) return k;
     }
 }
@@ -46,12 +49,12 @@ TEST(EntrySearch, AgreesWithAWalkFromTheFirstEntry) {
 }
 
 TEST(EntrySearch, BDipEntriesStopOnlyByEquality) {
-    const Graduation& b = GraduationAt(2);
+    const Graduation& b = Named("B");
     EXPECT_EQ(FirstEntryAtOrAbove(b, 0), 0u);          // 0 °C holds 0 mV
     EXPECT_EQ(FirstEntryAtOrAbove(b, -0.0026L), 4u);   // 20 °C, the lowest value
     EXPECT_EQ(FirstEntryAtOrAbove(b, -0.00255L), 9u);  // no entry equal: on to 45 °C
     EXPECT_EQ(FirstEntryAtOrAbove(b, 0.0001L), 9u);
-    EXPECT_EQ(FirstEntryAtOrAbove(b, BDipThreshold), 9u);
+    EXPECT_EQ(FirstEntryAtOrAbove(b, 0.0007L), 9u);  // the threshold itself is the 45 °C entry
     EXPECT_EQ(FirstEntryAtOrAbove(b, b.Smax), b.Table.size() - 1);
 }
 

@@ -2,38 +2,54 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+
+#include "core/number_text.h"
+#include "tests/core/test_support.h"
 
 namespace tarnvell {
 namespace {
 
+constexpr auto TC = GraduationKind::Thermocouple;
+constexpr auto RT = GraduationKind::ResistanceThermometer;
+
 struct CatalogueRow {
     std::string_view designation, itemText;
+    GraduationKind kind;
+    std::string_view unit;
     int first, count, zero;
     int tmin, tmax;
-    Extended smin, smax;
+    const char* smin;  // the bounds as decimal texts
+    const char* smax;
+    Extended valueAtZero;
+    const char* dipThreshold = nullptr;  // B only
 };
 
 // The catalogue as the selector offers it.
 const CatalogueRow ExpectedRows[GraduationCount] = {
-    {"S", "S 型热电偶", -50, 364, 10, -50, 1765, -0.2356L, 18.6615L},
-    {"R", "R 型热电偶", -50, 364, 10, -50, 1765, -0.2265L, 21.0646L},
-    {"B", "B 型热电偶", 0, 361, 0, 0, 1800, -0.0026L, 13.5913L},
-    {"K", "K 型热电偶", -270, 329, 54, -270, 1370, -6.4577L, 54.8186L},
-    {"N", "N 型热电偶", -270, 315, 54, -270, 1300, -4.3451L, 47.5128L},
-    {"E", "E 型热电偶", -270, 255, 54, -270, 1000, -9.835L, 76.3728L},
-    {"J", "J 型热电偶", -210, 283, 42, -210, 1200, -8.0954L, 69.5532L},
-    {"T", "T 型热电偶", -270, 135, 54, -270, 400, -6.2575L, 20.872L},
-    {"PT100", "PT100 型热电阻", -200, 211, 40, -200, 850, 18.52L, 390.48L},
-    {"PT10", "PT10 型热电阻", -200, 211, 40, -200, 850, 1.852L, 39.048L},
-    {"CU50", "CU50 型热电阻", -50, 41, 10, -50, 150, 39.242L, 82.134L},
-    {"CU100", "CU100 型热电阻", -50, 41, 10, -50, 150, 78.48L, 164.27L},
-    {"B1", "B1 型热电阻", -200, 141, 40, -200, 500, 8.15L, 130.09L},
-    {"B2", "B2 型热电阻", -200, 141, 40, -200, 500, 17.72L, 282.8L},
-    {"BA1", "BA1 型热电阻", -200, 171, 40, -200, 650, 7.95L, 153.3L},
-    {"BA2", "BA2 型热电阻", -200, 171, 40, -200, 650, 17.28L, 333.25L},
-    {"BA3", "BA3 型热电阻", -50, 31, 10, -50, 100, 240, 417.3L},
+    {"S", "S 型热电偶", TC, "mV", -50, 364, 10, -50, 1765, "-0.2356", "18.6615", 0},
+    {"R", "R 型热电偶", TC, "mV", -50, 364, 10, -50, 1765, "-0.2265", "21.0646", 0},
+    {"B", "B 型热电偶", TC, "mV", 0, 361, 0, 0, 1800, "-0.0026", "13.5913", 0, "0.0007"},
+    {"K", "K 型热电偶", TC, "mV", -270, 329, 54, -270, 1370, "-6.4577", "54.8186", 0},
+    {"N", "N 型热电偶", TC, "mV", -270, 315, 54, -270, 1300, "-4.3451", "47.5128", 0},
+    {"E", "E 型热电偶", TC, "mV", -270, 255, 54, -270, 1000, "-9.835", "76.3728", 0},
+    {"J", "J 型热电偶", TC, "mV", -210, 283, 42, -210, 1200, "-8.0954", "69.5532", 0},
+    {"T", "T 型热电偶", TC, "mV", -270, 135, 54, -270, 400, "-6.2575", "20.872", 0},
+    {"PT100", "PT100 型热电阻", RT, "Ω", -200, 211, 40, -200, 850, "18.52", "390.48", 100},
+    {"PT10", "PT10 型热电阻", RT, "Ω", -200, 211, 40, -200, 850, "1.852", "39.048", 10},
+    {"CU50", "CU50 型热电阻", RT, "Ω", -50, 41, 10, -50, 150, "39.242", "82.134", 50},
+    {"CU100", "CU100 型热电阻", RT, "Ω", -50, 41, 10, -50, 150, "78.48", "164.27", 100},
+    {"B1", "B1 型热电阻", RT, "Ω", -200, 141, 40, -200, 500, "8.15", "130.09", 46},
+    {"B2", "B2 型热电阻", RT, "Ω", -200, 141, 40, -200, 500, "17.72", "282.8", 100},
+    {"BA1", "BA1 型热电阻", RT, "Ω", -200, 171, 40, -200, 650, "7.95", "153.3", 46},
+    {"BA2", "BA2 型热电阻", RT, "Ω", -200, 171, 40, -200, 650, "17.28", "333.25", 100},
+    {"BA3", "BA3 型热电阻", RT, "Ω", -50, 31, 10, -50, 100, "240", "417.3", 300},
 };
+
+// The 80-bit value nearest to a decimal text, as the C library rounds it (exactly).
+Extended Nearest(const char* text) { return std::strtold(text, nullptr); }
 
 TEST(GraduationCatalogue, RowsInSelectorOrder) {
     int entries = 0;
@@ -44,78 +60,87 @@ TEST(GraduationCatalogue, RowsInSelectorOrder) {
         EXPECT_EQ(g.Index, i);
         EXPECT_EQ(g.Designation, row.designation);
         EXPECT_EQ(g.ItemText, row.itemText);
+        EXPECT_EQ(g.Kind, row.kind);
+        EXPECT_EQ(g.IsThermocouple(), row.kind == TC);
+        EXPECT_EQ(g.SignalUnit, row.unit);
         EXPECT_EQ(g.FirstTemperature, row.first);
         EXPECT_EQ(g.EntryCount, row.count);
         EXPECT_EQ(g.ZeroEntry, row.zero);
         EXPECT_EQ(g.Table.size(), static_cast<std::size_t>(row.count));
+        EXPECT_EQ(g.LastTemperature(), row.tmax);
         EXPECT_EQ(g.Tmin, row.tmin);
         EXPECT_EQ(g.Tmax, row.tmax);
-        EXPECT_EQ(g.Smin, row.smin);
-        EXPECT_EQ(g.Smax, row.smax);
+        EXPECT_EQ(g.Smin, Nearest(row.smin));
+        EXPECT_EQ(g.Smax, Nearest(row.smax));
+        EXPECT_EQ(g.EntryAtStep(0), row.valueAtZero);
         entries += g.EntryCount;
     }
     EXPECT_EQ(entries, 3565);
 }
 
-TEST(GraduationCatalogue, KindAndUnitChangeBetweenTAndPt100) {
-    for (GraduationIndex i = 0; i < GraduationCount; ++i) {
-        const Graduation& g = GraduationAt(i);
-        const bool thermocouple = i <= 7;
-        EXPECT_EQ(g.Kind, thermocouple ? GraduationKind::Thermocouple : GraduationKind::ResistanceThermometer) << i;
-        EXPECT_EQ(KindOf(i), g.Kind) << i;
-        EXPECT_EQ(g.SignalUnit, thermocouple ? "mV" : "Ω") << i;
-        EXPECT_TRUE(g.ItemText.ends_with(thermocouple ? "型热电偶" : "型热电阻")) << i;
-        EXPECT_EQ(g.ItemText, std::string(g.Designation) + (thermocouple ? " 型热电偶" : " 型热电阻"));
+// A bound typed as its own decimal text parses to exactly the bound, so it lies inside the range. This
+// holds for the two bounds held in single precision as well (BA2's 333.25 and BA3's 240).
+TEST(GraduationCatalogue, BoundsTypedAsTheirDecimalsAreExactlyTheBounds) {
+    for (const CatalogueRow& row : ExpectedRows) {
+        const Graduation& g = Named(row.designation);
+        EXPECT_EQ(ParseNumber(row.smin, "."), g.Smin) << row.designation << ' ' << row.smin;
+        EXPECT_EQ(ParseNumber(row.smax, "."), g.Smax) << row.designation << ' ' << row.smax;
+        EXPECT_EQ(ParseNumber(std::to_string(row.tmin), "."), g.Tmin) << row.designation;
+        EXPECT_EQ(ParseNumber(std::to_string(row.tmax), "."), g.Tmax) << row.designation;
     }
-    EXPECT_EQ(GraduationAt(7).ItemText, "T 型热电偶");
-    EXPECT_EQ(GraduationAt(8).ItemText, "PT100 型热电阻");
 }
 
 TEST(GraduationCatalogue, RangesAreExactlyTheTableSpanAndItsExtremes) {
     for (const Graduation& g : GraduationCatalogue()) {
         SCOPED_TRACE(std::string(g.Designation));
-        EXPECT_EQ(g.ZeroEntry, -g.FirstTemperature / TableStep);
-        EXPECT_EQ(g.Tmin, static_cast<float>(g.FirstTemperature));
-        EXPECT_EQ(g.Tmax, static_cast<float>(g.LastTemperature()));
         // Step offsets run from Tmin / 5 to Tmax / 5 and address the first and the last entry.
         EXPECT_EQ(g.EntryAtStep(static_cast<std::int64_t>(g.Tmin) / 5), g.Table.front());
         EXPECT_EQ(g.EntryAtStep(static_cast<std::int64_t>(g.Tmax) / 5), g.Table.back());
+        EXPECT_EQ(g.Smax, *std::max_element(g.Table.begin(), g.Table.end()));
         EXPECT_EQ(g.Smax, g.Table.back());
-        const std::size_t sminEntry = g.Designation == "B" ? 4 : 0;  // B's lowest value is at 20 °C
-        EXPECT_EQ(g.Smin, g.Table[sminEntry]);
-        for (Extended v : g.Table) {
-            EXPECT_GE(v, g.Smin);
-            EXPECT_LE(v, g.Smax);
-        }
-        EXPECT_EQ(g.EntryAtStep(0),
-                  g.Kind == GraduationKind::Thermocouple ? 0 : g.Table[static_cast<std::size_t>(g.ZeroEntry)]);
+        EXPECT_EQ(g.Smin, *std::min_element(g.Table.begin(), g.Table.end()));
     }
+    // Every table but B starts at its smallest value; B's is its 20 °C entry.
+    EXPECT_EQ(Named("B").Smin, Named("B").EntryAtStep(4));
+    EXPECT_EQ(Named("K").Smin, Named("K").Table.front());
 }
 
-TEST(GraduationCatalogue, ValueAtZeroDegrees) {
-    const Extended r0[GraduationCount] = {0, 0, 0, 0, 0, 0, 0, 0, 100, 10, 50, 100, 46, 100, 46, 100, 300};
-    for (const Graduation& g : GraduationCatalogue())
-        EXPECT_EQ(g.EntryAtStep(0), r0[g.Index]) << g.Designation;
+TEST(GraduationCatalogue, OnlyBHasADipThresholdAndItIsIts45DegreeEntry) {
+    for (const CatalogueRow& row : ExpectedRows) {
+        const Graduation& g = Named(row.designation);
+        ASSERT_EQ(g.DipThreshold.has_value(), row.dipThreshold != nullptr) << row.designation;
+        if (row.dipThreshold) {
+            EXPECT_EQ(*g.DipThreshold, Nearest(row.dipThreshold)) << row.designation;
+        }
+    }
+    EXPECT_EQ(*Named("B").DipThreshold, Named("B").EntryAtStep(9));  // bit for bit
+    EXPECT_EQ(BDipThreshold, Named("B").DipThreshold);
 }
 
 TEST(GraduationCatalogue, StepOffsetsAddressEntriesByTemperature) {
-    const Graduation& j = GraduationAt(6);
+    const Graduation& j = Named("J");
     EXPECT_EQ(j.EntryAtStep(-42), -8.0954L);  // -210 °C, the first entry
     EXPECT_EQ(j.EntryAtStep(-10), -2.4313L);  // -50 °C, position 32
     EXPECT_EQ(j.EntryAtStep(-9), -2.1971L);   // -45 °C, position 33
     EXPECT_EQ(j.EntryAtStep(240), 69.5532L);  // 1200 °C, the last entry
-    EXPECT_EQ(GraduationAt(2).Tmax / 5, 360);
-    EXPECT_EQ(GraduationAt(7).Tmin / 5, -54);
-    EXPECT_EQ(GraduationAt(16).Tmax / 5, 20);
+    EXPECT_EQ(Named("B").Tmax / 5, 360);
+    EXPECT_EQ(Named("T").Tmin / 5, -54);
+    EXPECT_EQ(Named("BA3").Tmax / 5, 20);
 }
 
-TEST(GraduationCatalogue, SingleAndExtendedBoundsAreExact) {
-    // The two bounds that are held in single precision lose nothing there.
-    EXPECT_EQ(static_cast<Extended>(static_cast<float>(GraduationAt(15).Smax)), GraduationAt(15).Smax);
-    EXPECT_EQ(static_cast<Extended>(static_cast<float>(GraduationAt(16).Smin)), GraduationAt(16).Smin);
+TEST(GraduationCatalogue, FoundByItsDesignation) {
+    for (GraduationIndex i = 0; i < GraduationCount; ++i) {
+        const Graduation* found = FindGraduation(ExpectedRows[i].designation);
+        ASSERT_NE(found, nullptr) << ExpectedRows[i].designation;
+        EXPECT_EQ(found, &GraduationAt(i));
+    }
+    for (std::string_view unknown : {"", "k", "Pt100", "PT1000", "K ", "B 型热电偶", "BA"})
+        EXPECT_EQ(FindGraduation(unknown), nullptr) << '"' << unknown << '"';
 }
 
 TEST(GraduationCatalogue, IndexOutsideTheCatalogueIsRefused) {
+    EXPECT_TRUE(IsGraduationIndex(0));
+    EXPECT_TRUE(IsGraduationIndex(16));
     EXPECT_FALSE(IsGraduationIndex(-1));
     EXPECT_FALSE(IsGraduationIndex(17));
     EXPECT_THROW(GraduationAt(17), std::out_of_range);

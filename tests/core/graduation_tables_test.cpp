@@ -18,6 +18,7 @@
 
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
+#include "tests/core/test_support.h"
 
 namespace tarnvell {
 namespace {
@@ -337,17 +338,23 @@ TEST(GraduationTables, QuotedSampleEntries) {
     }
 }
 
-TEST(GraduationTables, EveryTableRisesStrictlyButBsDip) {
+// The signal search relies on this order. (The catalogue test checks that only B has a dip threshold.)
+TEST(GraduationTables, EveryTableWithoutADipRisesStrictly) {
     for (const Graduation& g : GraduationCatalogue()) {
-        const std::size_t start = g.Designation == "B" ? 4 : 0;  // B falls from 0 °C to its minimum at 20 °C
-        for (std::size_t k = start + 1; k < g.Table.size(); ++k)
+        if (g.DipThreshold) continue;
+        for (std::size_t k = 1; k < g.Table.size(); ++k)
             EXPECT_LT(g.Table[k - 1], g.Table[k]) << g.Designation << " entry " << k;
     }
-    const auto b = GraduationAt(2).Table;
+}
+
+TEST(GraduationTables, BFallsTo20DegreesAndRisesFromThere) {
+    const auto b = Named("B").Table;
     for (std::size_t k = 1; k <= 8; ++k)
         EXPECT_LT(b[k], 0) << "B is negative from 5 °C to 40 °C";
     for (std::size_t k = 1; k <= 4; ++k)
         EXPECT_LT(b[k], b[k - 1]) << "B falls to 20 °C";
+    for (std::size_t k = 5; k < b.size(); ++k)
+        EXPECT_LT(b[k - 1], b[k]) << "B rises from 20 °C, entry " << k;
     EXPECT_GT(b[9], 0) << "45 °C is B's first positive entry";
 }
 

@@ -3,11 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace tarnvell {
 namespace {
+
+// A value as the C library writes it, with every digit that tells 80-bit values apart.
+std::string Exact(Extended value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Lg", value);
+    return text;
+}
+
+// A text with its control and non-ASCII bytes escaped, so that the test log stays readable.
+std::string Escaped(std::string_view text) {
+    std::string shown;
+    for (const unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            shown += escaped;
+        }
+    }
+    return shown;
+}
 
 struct ParseCase {
     const char* name;
@@ -15,6 +39,10 @@ struct ParseCase {
     std::string separator;
     Extended expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << "ParseNumber(\"" << Escaped(c.text) << "\", \"" << Escaped(c.separator) << "\") == " << Exact(c.expected);
+}
 
 class ParseNumberAccepts : public testing::TestWithParam<ParseCase> {};
 
@@ -52,6 +80,10 @@ struct RefusedCase {
     std::string text;
     std::string separator;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << "ParseNumber(\"" << Escaped(c.text) << "\", \"" << Escaped(c.separator) << "\") refused";
+}
 
 class ParseNumberRefuses : public testing::TestWithParam<RefusedCase> {};
 
@@ -112,6 +144,10 @@ struct FormatCase {
     std::string expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << Exact(c.value) << " with \"" << Escaped(c.separator) << "\" -> \"" << c.expected << '"';
+}
+
 class FormatGeneralGives : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatGeneralGives, FifteenSignificantDigits) {
@@ -171,11 +207,19 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatWithPatternGives,
                                          FormatCase{"LargeWholeNumber", 1e20L, ".", "100000000000000000000"}),
                          [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
-TEST(FormatWithPattern, OtherPatternsAreRefused) {
+// "#" and "#." with 1 to 18 "#" are the patterns the format knows; the program uses "#.####".
+TEST(FormatWithPattern, OtherNumbersOfDecimalsFollowTheSameRules) {
     EXPECT_EQ(FormatWithPattern(2.5L, "#", "."), "3");
+    EXPECT_EQ(FormatWithPattern(-2.5L, "#", "."), "-3");
     EXPECT_EQ(FormatWithPattern(2.25L, "#.#", "."), "2.3");
-    EXPECT_THROW(FormatWithPattern(1, "0.00", "."), std::invalid_argument);
-    EXPECT_THROW(FormatWithPattern(1, "#,##", "."), std::invalid_argument);
+    EXPECT_EQ(FormatWithPattern(0.25L, "#.#", "."), ".3");
+    EXPECT_EQ(FormatWithPattern(0.123456789012345678L, "#.##################", "."), ".123456789012345678");
+}
+
+TEST(FormatWithPattern, OtherPatternsAreRefused) {
+    for (const char* pattern :
+         {"", "0.00", "#,##", "#.", "##", "#.#0", ".####", "#.####.", "# .##", "#.###################"})
+        EXPECT_THROW(FormatWithPattern(1, pattern, "."), std::invalid_argument) << '"' << pattern << '"';
 }
 
 TEST(ScaleByPowerOfTen, SmallPowersAreOneCorrectlyRoundedStep) {
@@ -186,10 +230,45 @@ TEST(ScaleByPowerOfTen, SmallPowersAreOneCorrectlyRoundedStep) {
     EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 5120)));
 }
 
-TEST(NumberFormats, SeparatorLongerThanOneCharacterIsRefused) {
-    EXPECT_THROW(FormatGeneral(1.5L, "<<sep>>"), std::invalid_argument);
-    EXPECT_THROW(FormatWithPattern(1.5L, "#.####", "<<sep>>"), std::invalid_argument);
-    EXPECT_EQ(FormatGeneral(1.5L, "\u066B"), "1\u066B5");
+// The separator is one character, which may take one to four bytes of UTF-8.
+TEST(NumberFormats, SeparatorOfOneUtf8CharacterIsUsed) {
+    for (const std::string separator : {",", "\u066B", "\u2396", "\U0001D111"}) {  // 1, 2, 3 and 4 bytes
+        EXPECT_TRUE(IsOneUtf8Character(separator)) << Escaped(separator);
+        EXPECT_EQ(FormatGeneral(1.5L, separator), "1" + separator + "5") << Escaped(separator);
+        EXPECT_EQ(FormatGeneral(0.0000546L, separator), "5" + separator + "46E-5") << Escaped(separator);
+        EXPECT_EQ(FormatWithPattern(-0.5L, "#.####", separator), "-" + separator + "5") << Escaped(separator);
+    }
+    EXPECT_EQ(FormatGeneral(1.5L, ""), "1.5");  // empty stands for "."
+    EXPECT_FALSE(IsOneUtf8Character(""));
+}
+
+TEST(NumberFormats, SeparatorThatIsNotExactlyOneUtf8CharacterIsRefused) {
+    const std::string refused[] = {
+        "ab",                    // two characters
+        "..",                    // the point twice
+        "\U0001D111,",           // five bytes: a four-byte character and a comma
+        ",\u066B",               // a character and another of two bytes
+        "\xF8\x88\x80\x80\x80",  // five bytes: an old form that is no UTF-8
+        "\x80",                  // a continuation byte alone
+        "\xC3",                  // a two-byte character cut short
+        "\xE2\x80",              // a three-byte character cut short
+        "\xC0\xAE",              // "." written with two bytes (overlong)
+        "\xE0\x80\xAE",          // "." written with three bytes
+        "\xF0\x80\x80\xAE",      // "." written with four bytes
+        "\xE2\x80\x2E",          // a three-byte character whose last byte is ASCII
+        "\xE2\x80\xC2",          // ... or starts another character
+        "\xED\xA0\x80",          // a surrogate
+        "\xF4\x90\x80\x80",      // beyond U+10FFFF
+        "\xFF",                  // a byte that UTF-8 never uses
+    };
+    for (const std::string& separator : refused) {
+        EXPECT_FALSE(IsOneUtf8Character(separator)) << Escaped(separator);
+        // Both formats refuse it whatever the value, even where no separator would be written.
+        for (const Extended value : {Extended(1.5L), Extended(0), Extended(100)}) {
+            EXPECT_THROW(FormatGeneral(value, separator), std::invalid_argument) << Escaped(separator);
+            EXPECT_THROW(FormatWithPattern(value, "#.####", separator), std::invalid_argument) << Escaped(separator);
+        }
+    }
 }
 
 // Where a text stops being a number: the first byte no number goes on with, or the end.
