@@ -20,17 +20,21 @@ std::string ErrorLine(std::string_view where, std::size_t number, const std::str
 
 }  // namespace
 
-BatchConverter::BatchConverter(GraduationIndex graduation, Direction way, std::string separator,
+BatchConverter::BatchConverter(SensorType sensor, Direction way, TemperatureUnit unit, std::string separator,
                                std::optional<ReferenceJunction> junction)
-    : graduation_(graduation), way_(way), separator_(std::move(separator)), junction_(std::move(junction)) {}
+    : sensor_(std::move(sensor)),
+      way_(way),
+      unit_(unit),
+      separator_(std::move(separator)),
+      junction_(std::move(junction)) {}
 
 ConversionOutcome BatchConverter::Convert(std::string_view text) const {
     if (junction_) {
         return way_ == Direction::ToSignal ? junction_->MeasuredEmf(text, separator_)
                                            : junction_->HotEndTemperature(text, separator_);
     }
-    return way_ == Direction::ToSignal ? TemperatureToSignal(text, graduation_, separator_)
-                                       : SignalToTemperature(text, graduation_, separator_);
+    return way_ == Direction::ToSignal ? sensor_.ToSignal(text, unit_, separator_)
+                                       : sensor_.ToTemperature(text, unit_, separator_);
 }
 
 std::string BatchConverter::ConvertInto(std::string_view text, std::string& out) const {

@@ -6,6 +6,7 @@
 
 #include "cli/converter_options.h"
 #include "cli/reference_junction.h"
+#include "cli/sensor_type.h"
 
 namespace tarnvell::cli {
 
@@ -13,7 +14,7 @@ namespace tarnvell::cli {
 // junction, a thermocouple's EMF is the one measured against terminals at the junction's temperature.
 class BatchConverter {
 public:
-    BatchConverter(GraduationIndex graduation, Direction way, std::string separator,
+    BatchConverter(SensorType sensor, Direction way, TemperatureUnit unit, std::string separator,
                    std::optional<ReferenceJunction> junction = std::nullopt);
 
     // Appends the output line for `text` (with its line feed) to `out`. For a text that is no number the
@@ -24,8 +25,9 @@ public:
     ConversionOutcome Convert(std::string_view text) const;
 
 private:
-    GraduationIndex graduation_;
+    SensorType sensor_;
     Direction way_;
+    TemperatureUnit unit_;
     std::string separator_;
     std::optional<ReferenceJunction> junction_;
 };

@@ -37,6 +37,12 @@ void CheckSeparator(const std::string& separator) {
                          "'");
 }
 
+TemperatureUnit ReadUnit(const std::string& name) {
+    const auto unit = FindTemperatureUnit(name);
+    if (!unit) throw UsageError("--unit needs C, F or K, not '" + name + "'");
+    return *unit;
+}
+
 }  // namespace
 
 std::optional<GraduationIndex> FindGraduation(const std::string& name) {
@@ -56,6 +62,7 @@ std::optional<GraduationIndex> FindGraduation(const std::string& name) {
 ConverterOptions ParseConverterArguments(const std::vector<std::string>& arguments) {
     ConverterOptions options;
     std::optional<std::string> graduationName;
+    std::optional<std::string> unit;
     std::optional<Direction> direction;
     bool list = false;
     bool help = false;
@@ -103,6 +110,9 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
             once(options.Step);
         } else if (argument == "--csv") {
             options.Csv = true;
+        } else if (argument == "--unit") {
+            once(unit);
+            options.Unit = ReadUnit(*unit);
         } else {
             throw UsageError("unknown option " + argument + " (see --help)");
         }
@@ -120,11 +130,12 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
     const bool tableOptions = options.From || options.To || options.Step || options.Csv;
     if (tableOptions && !table) throw UsageError("--from, --to, --step and --csv belong to --table");
     if (!graduationName) throw UsageError("no graduation given (see --help)");
-    const auto graduation = FindGraduation(*graduationName);
-    if (!graduation)
+    const auto sensor = FindSensorType(*graduationName);
+    if (!sensor)
         throw UsageError("unknown graduation '" + *graduationName +
-                         "'; use a designation such as K or PT100, or an index 0 to 16 (see --list)");
-    options.Graduation = *graduation;
+                         "'; use a designation such as K or PT100, or an index 0 to 16 (see --list), or a "
+                         "platinum sensor PT1000, PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β (see --help)");
+    options.Sensor = *sensor;
     if (table) {
         if (direction || !options.Texts.empty()) throw UsageError("--table takes no direction and no text");
         options.Action = Command::Table;

@@ -27,33 +27,48 @@ std::int64_t ReadUnits(const std::string& option, const std::string& text, std::
     return units;
 }
 
-std::string TemperatureText(std::int64_t units, std::string_view separator) {
-    return FormatGeneral(static_cast<Extended>(units) / UnitsPerDegree, separator);
+Extended Degrees(std::int64_t units) { return static_cast<Extended>(units) / UnitsPerDegree; }
+
+std::string UnitsText(std::int64_t units, TemperatureUnit unit, std::string_view separator) {
+    return TemperatureText(Degrees(units), unit, separator);
+}
+
+// A temperature of the sensor's range (°C) in whole units of the table's unit; the bounds are whole °C,
+// which °F and K write with at most two decimals.
+std::int64_t RangeUnits(Extended celsius, TemperatureUnit unit) {
+    return std::llround(FromCelsius(celsius, unit) * UnitsPerDegree);
 }
 
 }  // namespace
 
 TablePlan PlanTable(const ConverterOptions& options, std::string_view separator) {
-    const Graduation& g = GraduationAt(options.Graduation);
-    const std::int64_t tmin = static_cast<std::int64_t>(g.Tmin) * UnitsPerDegree;
-    const std::int64_t tmax = static_cast<std::int64_t>(g.Tmax) * UnitsPerDegree;
+    const SensorType& sensor = options.Sensor;
+    const TemperatureUnit unit = options.Unit;
     TablePlan plan;
-    plan.Graduation = options.Graduation;
+    plan.Sensor = sensor;
+    plan.Unit = unit;
     plan.Csv = options.Csv;
-    plan.First = options.From ? ReadUnits("--from", *options.From, separator) : tmin;
-    plan.Last = options.To ? ReadUnits("--to", *options.To, separator) : tmax;
+    plan.First = options.From ? ReadUnits("--from", *options.From, separator) : RangeUnits(sensor.Tmin(), unit);
+    plan.Last = options.To ? ReadUnits("--to", *options.To, separator) : RangeUnits(sensor.Tmax(), unit);
     plan.Step = options.Step ? ReadUnits("--step", *options.Step, separator) : UnitsPerDegree;
 
-    const std::string range = TemperatureText(tmin, separator) + " to " + TemperatureText(tmax, separator) + " °C";
-    if (plan.First < tmin || plan.First > tmax)
-        throw UsageError("--from " + TemperatureText(plan.First, separator) + " is outside " +
-                         std::string(g.Designation) + "'s range, " + range);
-    if (plan.Last < tmin || plan.Last > tmax)
-        throw UsageError("--to " + TemperatureText(plan.Last, separator) + " is outside " + std::string(g.Designation) +
+    const std::string symbol(UnitSymbol(unit));
+    const auto inRange = [&](std::int64_t units) {
+        const Extended celsius = ToCelsius(Degrees(units), unit);
+        return celsius >= sensor.Tmin() && celsius <= sensor.Tmax();
+    };
+    const std::string range = UnitsText(RangeUnits(sensor.Tmin(), unit), unit, separator) + " to " +
+                              UnitsText(RangeUnits(sensor.Tmax(), unit), unit, separator) + ' ' + symbol;
+    if (!inRange(plan.First))
+        throw UsageError("--from " + UnitsText(plan.First, unit, separator) + " is outside " + sensor.Name() +
+                         "'s range, " + range);
+    if (!inRange(plan.Last))
+        throw UsageError("--to " + UnitsText(plan.Last, unit, separator) + " is outside " + sensor.Name() +
                          "'s range, " + range);
     if (plan.First > plan.Last) throw UsageError("--from must not lie above --to");
     if (plan.Step < SmallestStep || plan.Step > LargestStep)
-        throw UsageError("--step must lie between " + TemperatureText(SmallestStep, separator) + " and 100 °C");
+        throw UsageError("--step must lie between " + FormatGeneral(Degrees(SmallestStep), separator) + " and 100 " +
+                         symbol);
     return plan;
 }
 
@@ -73,13 +88,14 @@ std::string TableText(const TablePlan& plan, std::string_view separator,
     const char fieldSeparator = plan.Csv ? ',' : '\t';
     std::string text;
     if (plan.Csv) {
-        const bool thermocouple = KindOf(plan.Graduation) == GraduationKind::Thermocouple;
-        text += CsvField("Temperature (°C)") + ',' + CsvField(thermocouple ? "EMF (mV)" : "Resistance (Ω)") + "\r\n";
+        const std::string temperatureHeading = "Temperature (" + std::string(UnitSymbol(plan.Unit)) + ")";
+        text += CsvField(temperatureHeading) + ',' +
+                CsvField(plan.Sensor.IsThermocouple() ? "EMF (mV)" : "Resistance (Ω)") + "\r\n";
     }
     for (std::int64_t units = plan.First; units <= plan.Last; units += plan.Step) {
-        const std::string temperature = TemperatureText(units, lineSeparator);
+        const std::string temperature = UnitsText(units, plan.Unit, lineSeparator);
         const ConversionOutcome signal = junction ? junction->MeasuredEmf(temperature, lineSeparator)
-                                                  : TemperatureToSignal(temperature, plan.Graduation, lineSeparator);
+                                                  : plan.Sensor.ToSignal(temperature, plan.Unit, lineSeparator);
         if (plan.Csv) {
             text += CsvField(temperature) + fieldSeparator + CsvField(signal.ShownText()) + "\r\n";
         } else {

@@ -19,7 +19,7 @@ ConverterOptions TableOptions(GraduationIndex graduation, std::optional<std::str
                               bool csv = false) {
     ConverterOptions options;
     options.Action = Command::Table;
-    options.Graduation = graduation;
+    options.Sensor = graduation;
     options.From = std::move(from);
     options.To = std::move(to);
     options.Step = std::move(step);
