@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,151 @@ TEST(CvdSensorType, TemperaturesInFahrenheitAndKelvin) {
                   ConversionOutcome::Converted(c.shown))
             << c.sensor << (c.toSignal ? " at " : " for ") << c.text << " in " << c.unit;
     }
+}
+
+TEST(CvdSensorType, OutsideTheRangeAndClearingTexts) {
+    const struct {
+        const char* sensor;
+        const char* unit;
+        bool toSignal;
+        const char* text;
+    } outside[] = {
+        {"PT1000", "C", true, "-200.0001"},  {"PT1000", "C", true, "850.0001"},
+        {"PT1000", "C", true, "1e30"},       {"PT1000", "C", false, "185.2007"},
+        {"PT1000", "C", false, "3904.8114"}, {"PT1000", "C", false, "0"},
+        {"PT200", "C", false, "37.0401"},    {"PT200", "C", false, "780.9624"},
+        {"PT1000", "F", true, "-328.0001"},  {"PT1000", "F", true, "1562.0001"},
+        {"PT1000", "K", true, "73.1499"},    {"PT1000", "K", true, "1123.1501"},
+        {"PT1000", "K", true, "0"},          {"CVD:100,3.9083e-3,-5.775e-7", "C", false, "19.5239"},
+    };
+    for (const auto& c : outside) {
+        const SensorType sensor = Named(c.sensor);
+        const TemperatureUnit unit = *FindTemperatureUnit(c.unit);
+        EXPECT_EQ(c.toSignal ? sensor.ToSignal(c.text, unit, ".") : sensor.ToTemperature(c.text, unit, "."),
+                  ConversionOutcome::OutOfRange())
+            << c.sensor << ' ' << c.text << ' ' << c.unit;
+    }
+    const SensorType pt1000 = Named("PT1000");
+    for (const char* text : {"", "-", "+"}) {
+        EXPECT_EQ(pt1000.ToSignal(text, TemperatureUnit::Kelvin, "."), ConversionOutcome::Cleared());
+        EXPECT_EQ(pt1000.ToTemperature(text, TemperatureUnit::Celsius, "."), ConversionOutcome::Cleared());
+    }
+    EXPECT_THROW(pt1000.ToSignal(" -", TemperatureUnit::Fahrenheit, "."), EConvertError);
+    EXPECT_THROW(pt1000.ToTemperature("1385,055", TemperatureUnit::Celsius, "."), EConvertError);
+    EXPECT_EQ(pt1000.ToTemperature("1385,055", TemperatureUnit::Celsius, ","), ConversionOutcome::Converted("100"));
+}
+
+TEST(SensorTypeNames, GraduationsStandardPlatinumAndCertificates) {
+    EXPECT_EQ(Named("k").Graduation(), 3);
+    EXPECT_EQ(Named("8").Name(), "PT100");
+    // PT100 and PT10 stay the tables' graduations: 37 °C interpolates between the 35 and 40 °C entries.
+    EXPECT_EQ(Named("pt100").ToSignal("37", TemperatureUnit::Celsius, "."), ConversionOutcome::Converted("114.382"));
+    const SensorType pt1000 = Named("pt1000");
+    EXPECT_EQ(pt1000.Name(), "PT1000");
+    EXPECT_FALSE(pt1000.Graduation());
+    EXPECT_FALSE(pt1000.IsThermocouple());
+    EXPECT_EQ(Named("Pt500").ToSignal("0", TemperatureUnit::Celsius, "."), ConversionOutcome::Converted("500"));
+    EXPECT_EQ(Named("cvd:100,3.9083e-3,-5.775e-7,-4.183e-12").ToSignal("100", TemperatureUnit::Celsius, "."),
+              ConversionOutcome::Converted("138.5055"));
+    // Blanks around a coefficient are allowed as in any number text.
+    EXPECT_EQ(Named("CVD: 1000, 3.9083e-3, -5.775e-7").ToSignal("100", TemperatureUnit::Celsius, "."),
+              ConversionOutcome::Converted("1385.055"));
+    for (const char* unknown : {"PT2000", "PT", "17", "CVD", "CVD100,1,2", "ALPHA:100,1,2", ""})
+        EXPECT_FALSE(FindSensorType(unknown)) << unknown;
+}
+
+TEST(SensorTypeNames, CoefficientsThatMakeNoSensorAreRefusedWithTheReason) {
+    const struct {
+        const char* name;
+        const char* reason;
+    } refused[] = {
+        {"CVD:0,3.9083e-3,-5.775e-7", "R0 must be above 0"},
+        {"CVD:-1000,3.9083e-3,-5.775e-7,-4.183e-12", "R0 must be above 0"},
+        {"CVD:100,-3.9083e-3,-5.775e-7", "must rise"},
+        {"CVD:100,3.9083e-3,-3e-6", "must rise"},
+        {"CVD:100,3.9083e-3,-5.775e-7,1e-10", "must rise"},
+        {"CVD-ALPHA:100,-0.00385,1.5,0.1", "must rise"},
+        {"CVD:100,6e-3,0", "at -200 °C must be above 0"},
+        {"CVD:1e4932,3.9083e-3,0", "too large"},
+        {"CVD-ALPHA:1,1e4000,1e4000", "too large"},
+        {"CVD:100,3.9083e-3", "three or four numbers, not 2"},
+        {"CVD:100,3.9083e-3,-5.775e-7,-4.183e-12,1", "three or four numbers, not 5"},
+        {"CVD:", "three or four numbers, not 1"},
+        {"CVD-ALPHA:100,0.00385", "three or four numbers, not 2"},
+        {"CVD:100,abc,-5.775e-7", "'abc' is not a valid floating point value"},
+        {"CVD:100,3.9083e-3,,-4.183e-12", "'' is not a valid floating point value"},
+    };
+    for (const auto& r : refused) {
+        try {
+            FindSensorType(r.name);
+            ADD_FAILURE() << r.name << " was taken";
+        } catch (const UsageError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(r.reason), std::string::npos) << message;
+            EXPECT_NE(message.find(r.name), std::string::npos) << message;
+        }
+    }
+}
+
+// Temperatures with four decimals in each unit, turned into a Pt1000's resistance and back, come back
+// to the same four decimals: the printed resistance, 0.0001 Ω, is finer than 0.00005 °C everywhere
+// on a Pt1000. On the tables the same holds wherever the window's own round trip holds (not on B below
+// 45 °C, where one EMF belongs to two temperatures).
+TEST(SensorTypeUnits, TemperatureToSignalAndBackInEveryUnit) {
+    const struct {
+        const char* sensor;
+        int firstCelsius;
+        int lastCelsius;
+    } sensors[] = {{"PT1000", -200, 850}, {"K", -270, 1370},    {"S", -50, 1765},   {"B", 45, 1800},
+                   {"T", -270, 400},      {"PT100", -200, 850}, {"CU50", -50, 150}, {"BA3", -50, 100}};
+    for (const auto& s : sensors) {
+        const SensorType sensor = Named(s.sensor);
+        for (const TemperatureUnit unit :
+             {TemperatureUnit::Celsius, TemperatureUnit::Fahrenheit, TemperatureUnit::Kelvin}) {
+            const Extended first = FromCelsius(s.firstCelsius, unit), last = FromCelsius(s.lastCelsius, unit);
+            for (long long units = std::llround(first * 10000); units <= last * 10000; units += 12347) {
+                const std::string typed = FourDecimals(ScaleByPowerOfTen(static_cast<Extended>(units), -4), ".");
+                const ConversionOutcome signal = sensor.ToSignal(typed, unit, ".");
+                ASSERT_EQ(signal.Kind, OutcomeKind::Converted) << s.sensor << ' ' << typed;
+                const ConversionOutcome back = sensor.ToTemperature(signal.Text, unit, ".");
+                const bool wholeCelsiusOnATable =
+                    unit == TemperatureUnit::Celsius && sensor.Graduation() && units % 10000 == 0;
+                if (wholeCelsiusOnATable) continue;  // an entry's temperature is written "0", not through "#.####"
+                EXPECT_EQ(back, ConversionOutcome::Converted(typed))
+                    << s.sensor << ' ' << typed << " -> " << signal.Text;
+            }
+        }
+    }
+}
+
+// Temperatures in °F and K are converted to °C in 80 bits and judged in range there; their results are
+// written with "#.####". The same graduation in °C gives the window's texts.
+TEST(SensorTypeUnits, GraduationsInFahrenheitAndKelvin) {
+    const SensorType k = Named("K");
+    constexpr auto F = TemperatureUnit::Fahrenheit, K = TemperatureUnit::Kelvin;
+    EXPECT_EQ(k.ToSignal("212", F, "."), ConversionOutcome::Converted("4.0962"));
+    EXPECT_EQ(k.ToTemperature("4.0962", F, "."), ConversionOutcome::Converted("212"));
+    EXPECT_EQ(k.ToTemperature("4.0962", K, "."), ConversionOutcome::Converted("373.15"));
+    EXPECT_EQ(k.ToSignal("122", F, "."), ConversionOutcome::Converted("2.0231"));  // 50 °C
+    // 0 mV is 0 °C: 32 °F and 273.15 K, never an empty text
+    EXPECT_EQ(k.ToTemperature("0", F, "."), ConversionOutcome::Converted("32"));
+    EXPECT_EQ(k.ToTemperature("0", K, "."), ConversionOutcome::Converted("273.15"));
+    // -0.6855 mV lies between the -20 and -15 °C entries, -0.7775 and -0.5855: -20 + 0.092 / 0.0384 =
+    // -17.6041667 °C, which is 0.3125 °F, written through "#.####"
+    EXPECT_EQ(k.ToTemperature("-0.6855", F, "."), ConversionOutcome::Converted(".3125"));
+    // the bounds, typed in the unit, are inside: -270 °C = -454 °F = 3.15 K, 1370 °C = 2498 °F
+    EXPECT_EQ(k.ToSignal("-454", F, "."), ConversionOutcome::Converted("-6.4577"));
+    EXPECT_EQ(k.ToSignal("3.15", K, "."), ConversionOutcome::Converted("-6.4577"));
+    EXPECT_EQ(k.ToSignal("2498", F, "."), ConversionOutcome::Converted("54.8186"));
+    EXPECT_EQ(k.ToSignal("-454.0001", F, "."), ConversionOutcome::OutOfRange());
+    EXPECT_EQ(k.ToSignal("3.1499", K, "."), ConversionOutcome::OutOfRange());
+    EXPECT_EQ(k.ToTemperature("-6.4578", K, "."), ConversionOutcome::OutOfRange());
+    // 400 °C, T's top, is 673.15 K; the plain 80-bit subtraction would put it 2.8e-17 above the bound
+    EXPECT_EQ(Named("T").ToSignal("673.15", K, "."), ConversionOutcome::Converted("20.872"));
+    EXPECT_EQ(Named("T").ToTemperature("20.872", K, "."), ConversionOutcome::Converted("673.15"));
+    EXPECT_EQ(Named("B1").ToSignal("773.15", K, "."), ConversionOutcome::Converted("130.09"));
+    // 98.6 °F is 37 °C: 1.4071 + 0.4 · (1.6118 − 1.4071), with a comma separator in and out
+    EXPECT_EQ(k.ToSignal("98,6", F, ","), ConversionOutcome::Converted("1,48898"));
 }
 
 }  // namespace
