@@ -140,8 +140,7 @@ std::optional<SensorType> FindSensorType(const std::string& name) {
 
 std::string FourDecimals(Extended value, std::string_view separator) {
     std::string text = FormatWithPattern(value, TemperaturePattern, separator);
-    if (text.empty()) text = "0";
-    return text;
+    return text.empty() ? std::string(1, '0') : text;
 }
 
 std::string TemperatureText(Extended value, TemperatureUnit unit, std::string_view separator) {
