@@ -103,8 +103,6 @@ ConversionOutcome SensorType::TemperatureFor(Extended m, TemperatureUnit unit, s
 
 ConversionOutcome SensorType::ToSignal(std::string_view temperatureText, TemperatureUnit unit,
                                        std::string_view separator) const {
-    if (graduation_ && unit == TemperatureUnit::Celsius)
-        return TemperatureToSignal(temperatureText, *graduation_, separator);
     if (ClearsTheOtherField(temperatureText)) return ConversionOutcome::Cleared();
     const std::optional<Extended> signal = SignalAt(ToCelsius(ParseNumber(temperatureText, separator), unit));
     if (!signal) return ConversionOutcome::OutOfRange();
@@ -113,8 +111,6 @@ ConversionOutcome SensorType::ToSignal(std::string_view temperatureText, Tempera
 
 ConversionOutcome SensorType::ToTemperature(std::string_view signalText, TemperatureUnit unit,
                                             std::string_view separator) const {
-    if (graduation_ && unit == TemperatureUnit::Celsius)
-        return SignalToTemperature(signalText, *graduation_, separator);
     if (ClearsTheOtherField(signalText)) return ConversionOutcome::Cleared();
     return TemperatureFor(ParseNumber(signalText, separator), unit, separator);
 }

@@ -367,6 +367,23 @@ TEST(SensorTypeNames, CoefficientsThatMakeNoSensorAreRefusedWithTheReason) {
     }
 }
 
+// In °C a graduation gives the window's texts, in both directions, on every graduation.
+TEST(SensorTypeUnits, GraduationsInCelsiusGiveTheWindowsTexts) {
+    const std::vector<std::string> texts = {
+        "",     "-",         "+",       "0",       "-0",     "1",       "-2.5",   "100.5",     "1e3",   "-270",
+        "1765", "1765.0001", "-0.2356", "4.0962",  "0.0007", "-0.0026", "100.01", "100.00001", "18.52", "390.48",
+        "5e19", "240",       "333.25",  "-6.4577", "0.01",   "-47",     "37",     "-38.25"};
+    for (GraduationIndex g = 0; g < GraduationCount; ++g) {
+        const SensorType sensor(g);
+        for (const std::string& text : texts) {
+            EXPECT_EQ(sensor.ToSignal(text, TemperatureUnit::Celsius, "."), TemperatureToSignal(text, g, "."))
+                << g << " t=" << text;
+            EXPECT_EQ(sensor.ToTemperature(text, TemperatureUnit::Celsius, "."), SignalToTemperature(text, g, "."))
+                << g << " s=" << text;
+        }
+    }
+}
+
 // Temperatures with four decimals in each unit, turned into a Pt1000's resistance and back, come back
 // to the same four decimals: the printed resistance, 0.0001 Ω, is finer than 0.00005 °C everywhere
 // on a Pt1000. On the tables the same holds wherever the window's own round trip holds (not on B below
