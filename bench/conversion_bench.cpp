@@ -1,4 +1,5 @@
-// Text in, text out: what one keystroke costs in each direction, per graduation.
+// Text in, text out: what one keystroke costs in each direction, per graduation, and a Pt1000 by its
+// equation.
 //
 //   build/bench/tarnvell_conversion_bench --benchmark_filter=ToSignal
 //
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/sensor_type.h"
 #include "core/conversion.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
@@ -61,5 +63,43 @@ void BM_SignalToTemperature(benchmark::State& state) {
 
 BENCHMARK(BM_TemperatureToSignal)->DenseRange(0, GraduationCount - 1);
 BENCHMARK(BM_SignalToTemperature)->DenseRange(0, GraduationCount - 1);
+
+// A Pt1000 by its Callendar–Van Dusen equation, text to text as the converter runs it: the same spread
+// of temperatures over -200..850 °C (a fifth of them below 0 °C, where the inverse needs Newton's
+// method), and the resistances they give.
+const cli::SensorType& Pt1000() {
+    static const cli::SensorType sensor = *cli::FindSensorType("PT1000");
+    return sensor;
+}
+
+std::vector<std::string> Pt1000Temperatures() {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < TextCount; ++i) {
+        const long long units = -2000000 + static_cast<long long>((i * 7919 * 10007) % 10500001);
+        texts.push_back(FormatGeneral(static_cast<Extended>(units) / 10000, "."));
+    }
+    return texts;
+}
+
+void BM_Pt1000ToSignal(benchmark::State& state) {
+    const std::vector<std::string> texts = Pt1000Temperatures();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Pt1000().ToSignal(texts[i++ % TextCount], TemperatureUnit::Celsius, "."));
+    }
+}
+
+void BM_Pt1000ToTemperature(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (const std::string& temperature : Pt1000Temperatures())
+        texts.push_back(Pt1000().ToSignal(temperature, TemperatureUnit::Celsius, ".").Text);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Pt1000().ToTemperature(texts[i++ % TextCount], TemperatureUnit::Celsius, "."));
+    }
+}
+
+BENCHMARK(BM_Pt1000ToSignal);
+BENCHMARK(BM_Pt1000ToTemperature);
 
 }  // namespace

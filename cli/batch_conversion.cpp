@@ -102,10 +102,11 @@ private:
 
 }  // namespace
 
-BatchConverter::BatchConverter(GraduationIndex graduation, Direction way, std::string separator,
+BatchConverter::BatchConverter(SensorType sensor, Direction way, TemperatureUnit unit, std::string separator,
                                std::optional<ReferenceJunction> junction, std::string outOfRangeText)
-    : graduation_(graduation),
+    : sensor_(std::move(sensor)),
       way_(way),
+      unit_(unit),
       separator_(std::move(separator)),
       junction_(std::move(junction)),
       outOfRangeText_(std::move(outOfRangeText)) {}
@@ -115,8 +116,8 @@ ConversionOutcome BatchConverter::Convert(std::string_view text) const {
         return way_ == Direction::ToSignal ? junction_->MeasuredEmf(text, separator_)
                                            : junction_->HotEndTemperature(text, separator_);
     }
-    return way_ == Direction::ToSignal ? TemperatureToSignal(text, graduation_, separator_)
-                                       : SignalToTemperature(text, graduation_, separator_);
+    return way_ == Direction::ToSignal ? sensor_.ToSignal(text, unit_, separator_)
+                                       : sensor_.ToTemperature(text, unit_, separator_);
 }
 
 std::string BatchConverter::ConvertInto(std::string_view text, std::string& out) const {

@@ -9,6 +9,7 @@
 #include "cli/reference_junction.h"
 #include "core/conversion.h"
 #include "cli/streams.h"
+#include "cli/sensor_type.h"
 
 namespace tarnvell::cli {
 
@@ -21,7 +22,7 @@ inline constexpr std::size_t LongestLine = std::size_t{1} << 20;
 // junction, a thermocouple's EMF is the one measured against terminals at the junction's temperature.
 class BatchConverter {
 public:
-    BatchConverter(GraduationIndex graduation, Direction way, std::string separator,
+    BatchConverter(SensorType sensor, Direction way, TemperatureUnit unit, std::string separator,
                    std::optional<ReferenceJunction> junction = std::nullopt,
                    std::string outOfRangeText = std::string(OutOfRangeText));
 
@@ -38,8 +39,9 @@ public:
     std::size_t StopInLongText(std::string_view start) const;
 
 private:
-    GraduationIndex graduation_;
+    SensorType sensor_;
     Direction way_;
+    TemperatureUnit unit_;
     std::string separator_;
     std::optional<ReferenceJunction> junction_;
     std::string outOfRangeText_;  // the line for a value outside the graduation's range

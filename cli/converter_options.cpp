@@ -48,6 +48,12 @@ void CheckSeparator(const std::string& separator) {
                          separator + "'");
 }
 
+TemperatureUnit ReadUnit(const std::string& name) {
+    const auto unit = FindTemperatureUnit(name);
+    if (!unit) throw UsageError("--unit needs C, F or K, not '" + name + "'");
+    return *unit;
+}
+
 }  // namespace
 
 std::optional<GraduationIndex> FindGraduation(const std::string& name) {
@@ -73,6 +79,7 @@ struct GivenArguments {
     bool Help = false;
     bool Version = false;
     bool Table = false;
+    std::optional<std::string> UnitName;
 };
 
 // The arguments one by one; an option's value is the argument after it.
@@ -141,6 +148,9 @@ void TakeOption(const std::string& option, ArgumentCursor& cursor, GivenArgument
         SetOnce(options.Step, option, cursor);
     } else if (option == "--csv") {
         options.Csv = true;
+    } else if (option == "--unit") {
+        SetOnce(given.UnitName, option, cursor);
+        options.Unit = ReadUnit(*given.UnitName);
     } else {
         throw UsageError("unknown option " + option + " (see --help)");
     }
@@ -164,13 +174,14 @@ GivenArguments ReadArguments(const std::vector<std::string>& arguments) {
     return given;
 }
 
-GraduationIndex NamedGraduation(const std::optional<std::string>& name) {
+SensorType NamedSensor(const std::optional<std::string>& name) {
     if (!name) throw UsageError("no graduation given (see --help)");
-    const auto graduation = FindGraduation(*name);
-    if (!graduation)
+    const auto sensor = FindSensorType(*name);
+    if (!sensor)
         throw UsageError("unknown graduation '" + *name +
-                         "'; use a designation such as K or PT100, or an index 0 to 16 (see --list)");
-    return *graduation;
+                         "'; use a designation such as K or PT100, or an index 0 to 16 (see --list), or a "
+                         "platinum sensor PT1000, PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β (see --help)");
+    return *sensor;
 }
 
 // Which command the arguments ask for, and whether their parts go together.
@@ -192,7 +203,7 @@ ConverterOptions CommandOf(GivenArguments given) {
     }
     const bool tableOptions = options.From || options.To || options.Step || options.Csv;
     if (tableOptions && !given.Table) throw UsageError("--from, --to, --step and --csv belong to --table");
-    options.Graduation = NamedGraduation(given.GraduationName);
+    options.Sensor = NamedSensor(given.GraduationName);
     if (given.Table) {
         if (given.Way || !options.Texts.empty()) throw UsageError("--table takes no direction and no text");
         options.Action = Command::Table;
@@ -211,27 +222,50 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
 
 std::string ConverterHelp() {
     return R"(Usage:
-  tarnvell-convert GRADUATION --to-signal [--reference-junction T] [TEXT...]
-  tarnvell-convert GRADUATION --to-temperature [--reference-junction T] [TEXT...]
-  tarnvell-convert GRADUATION --table [--from T] [--to T] [--step S] [--csv] [--reference-junction T]
-  tarnvell-convert --list
+  tarnvell-convert SENSOR --to-signal [--unit U] [--reference-junction T] [TEXT...]
+  tarnvell-convert SENSOR --to-temperature [--unit U] [--reference-junction T] [TEXT...]
+  tarnvell-convert SENSOR --table [--unit U] [--from T] [--to T] [--step S] [--csv]
+                   [--reference-junction T]
+  tarnvell-convert --list [--unit U]
   tarnvell-convert --help
   tarnvell-convert --version
 
-Converts temperatures (°C) into thermocouple EMF (mV) or RTD resistance (Ω) and back, by the
-same reference tables and the same 80-bit interpolation as the Tarnvell window.
+Converts temperatures into thermocouple EMF (mV) or RTD resistance (Ω) and back: the seventeen
+graduations by the same reference tables and the same 80-bit interpolation as the Tarnvell window,
+and platinum sensors of other resistances by their Callendar–Van Dusen equation.
 
-GRADUATION  a designation in any letter case (S R B K N E J T PT100 PT10 CU50 CU100 B1 B2 BA1
-            BA2 BA3) or its index 0 to 16.
+SENSOR is one of:
+  a graduation  a designation in any letter case (S R B K N E J T PT100 PT10 CU50 CU100 B1 B2 BA1
+                BA2 BA3) or its index 0 to 16. Method: the built-in table of the graduation, one
+                value per 5 °C, with linear interpolation between entries, as in the window.
+  PT1000, PT500, PT200
+                platinum sensors of 1000, 500 and 200 Ω at 0 °C (any letter case), with the standard
+                coefficients A = 3.9083e-3, B = -5.775e-7, C = -4.183e-12.
+  CVD:R0,A,B,C  a platinum sensor from its calibration certificate: R0 in Ω, then A, B and C. C may
+                be left out for a sensor used only at or above 0 °C; it is then 0.
+  CVD-ALPHA:R0,α,δ,β
+                the same from the α, δ, β form: A = α·(1 + δ/100), B = -α·δ/10⁴, C = -α·β/10⁸;
+                β may be left out (0).
+  Method for the platinum sensors: the Callendar–Van Dusen equation itself, no table, in 80-bit
+  arithmetic, over -200 to 850 °C:
+    R(t) = R0·(1 + A·t + B·t²)                   at and above 0 °C
+    R(t) = R0·(1 + A·t + B·t² + C·(t - 100)·t³)  below 0 °C
+  A resistance at or above R0 gives its temperature by the quadratic formula; one below R0 by
+  Newton's method on the full equation, until a step no longer changes the temperature. Results
+  have at most four decimals (1385.055, -.5); a result that rounds to zero is written 0.
+  Coefficients are written with a full stop whatever the locale, since commas part them. Those that
+  make no sensor (R0 not above 0 Ω, a resistance that does not rise all the way from -200 to
+  850 °C, or is not above 0 Ω at -200 °C) are refused with status 2.
+
 --to-signal       each TEXT is a temperature, as typed into the temperature field
 --to-temperature  each TEXT is an EMF or a resistance, as typed into the signal field
 
 Without TEXT arguments, standard input is read one text per line (a trailing carriage return is
 removed) and one line is written per input line, in order, as the lines arrive. Each output line is
 what the other field of the window would show: the result, an empty line for an empty text, "-" or
-"+", or 温度超出范围 for a value outside the graduation's range (see --out-of-range). A line may be
-up to 1048576 bytes (1 MiB) long, its line feed and carriage return not counted. Lines end in LF;
-only --csv ends its lines in CR LF.
+"+", or 温度超出范围 for a value outside the sensor's range (see --out-of-range). A line may be up
+to 1048576 bytes (1 MiB) long, its line feed and carriage return not counted. Lines end in LF; only
+--csv ends its lines in CR LF.
 
 A text that is no number, or a longer line, gives an empty output line, so the output stays aligned
 with the input; its error message goes to standard error with the line (or argument) number, the
@@ -244,31 +278,38 @@ as escapes (\r, \x1b).
     print TEXT instead of 温度超出范围 for a value outside the range, for example nan, or "" for
     an empty line; TEXT has no line break.
 
+--unit U
+    the unit of every temperature read or written: C (default), F or K, in any letter case. It
+    applies to the texts of --to-signal, the results of --to-temperature, --reference-junction,
+    --table's bounds, step and first column, and the ranges of --list. Temperatures are converted
+    in 80-bit arithmetic (°C = (°F - 32) × 5 / 9, °C = K - 273.15) and judged in range in °C;
+    temperatures in °F and K are written with at most four decimals. With C the output is exactly
+    what it is without --unit.
 --reference-junction T
-    thermocouples only: the terminals (reference junction) are at T °C instead of 0 °C. With
+    thermocouples only: the terminals (reference junction) are at T instead of 0 °C. With
     --to-signal the output is the EMF the instrument measures, E(t) - E(T); with --to-temperature a
     measured EMF E gives the hot-end temperature of E + E(T). E(T) is the graduation's own table
     value at T. T is read like a typed temperature and must lie in the graduation's range.
 --table
-    print the graduation's reference table: one line per temperature, the temperature and its
-    signal separated by a tab.
---from T, --to T  the first and last temperature (default: the graduation's whole range)
---step S          the step in °C, 0.1 to 100 (default 1); T and S have at most four decimals
+    print the sensor's reference table: one line per temperature, the temperature and its signal
+    separated by a tab.
+--from T, --to T  the first and last temperature (default: the sensor's whole range)
+--step S          the step, 0.1 to 100 degrees (default 1); T and S have at most four decimals
 --csv             comma-separated values with a header line, quoted as RFC 4180 asks and with
                   "." as the decimal separator whatever the locale
 
 --separator C  the decimal separator to read and write, one printable character (default: the one
                of the user's locale, from LC_ALL, LC_NUMERIC or LANG)
---list         print the catalogue as tab-separated lines: index, designation, item text, unit,
-               Tmin, Tmax, Smin, Smax
+--list         print the catalogue of the seventeen graduations as tab-separated lines: index,
+               designation, item text, unit, Tmin, Tmax, Smin, Smax
 --help, -h     print this text
 --version      print the program's name and version
 
 Exit status:
   0  every text converted
   1  some texts were no numbers or too long; every other text converted
-  2  a wrong graduation, option, separator, junction temperature, bound or step: a message on
-     standard error and no output
+  2  a wrong sensor, coefficient, unit, option, separator, junction temperature, bound or step: a
+     message on standard error and no output
   3  reading the input, writing the output or the messages, or memory failed; the output may be cut
      short, and when only messages were lost it is complete
 
@@ -279,6 +320,13 @@ Examples:
   tarnvell-convert K --reference-junction 25 --to-temperature 3.0962    prints 100.0048
   tarnvell-convert K --reference-junction 25 --to-signal 100            prints 3.096
   tarnvell-convert S --table --from 0 --to 100 --step 10 --csv > s.csv
+  tarnvell-convert PT1000 --to-signal 100 -100                prints 1385.055 and 602.5584
+  tarnvell-convert PT1000 --to-temperature 1385.055           prints 100
+  tarnvell-convert CVD:100,3.9083e-3,-5.775e-7,-4.183e-12 --to-signal 100     prints 138.5055
+  tarnvell-convert CVD-ALPHA:100,0.00385055,1.4998,0.10863 --to-temperature 138.5055
+  tarnvell-convert K --unit F --to-signal 212                 prints 4.0962
+  tarnvell-convert K --unit K --to-temperature 4.0962         prints 373.15
+  tarnvell-convert K --unit F --table --from 32 --to 212 --step 90
   tarnvell-convert K --to-signal --out-of-range nan 100 2000  prints 4.0962 and nan
 )";
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/sensor_type.h"
 #include "core/graduation_catalogue.h"
+#include "core/temperature_units.h"
 
 namespace tarnvell::cli {
 
@@ -18,8 +20,9 @@ enum class Command { Convert, Table, List, Help, Version };
 // separator, which is known only once the locale has been consulted.
 struct ConverterOptions {
     Command Action = Command::Convert;
-    GraduationIndex Graduation = 0;
+    SensorType Sensor;  // a graduation, or a platinum sensor by its equation
     Direction Way = Direction::ToSignal;
+    TemperatureUnit Unit = TemperatureUnit::Celsius;  // --unit: of every temperature read or written
     std::vector<std::string> Texts;
     std::optional<std::string> Separator;          // --separator; otherwise the locale's
     std::optional<std::string> ReferenceJunction;  // --reference-junction T, °C
@@ -34,7 +37,7 @@ public:
 };
 
 // Arguments without the program name. Throws UsageError, whose message goes to standard error with
-// exit status 2, for a wrong graduation or option.
+// exit status 2, for a wrong sensor or option.
 ConverterOptions ParseConverterArguments(const std::vector<std::string>& arguments);
 
 // A graduation named by its designation in any letter case ("k", "PT100", "cu50") or by its index

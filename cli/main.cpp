@@ -16,8 +16,10 @@
 #include "cli/reference_table.h"
 #include "core/conversion.h"
 #include "cli/streams.h"
+#include "cli/sensor_type.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
+#include "core/temperature_units.h"
 
 namespace {
 
@@ -33,13 +35,13 @@ std::string LocaleDecimalSeparator() {
     return separator;
 }
 
-std::string CatalogueLines(const std::string& separator) {
+std::string CatalogueLines(TemperatureUnit unit, const std::string& separator) {
     std::string text;
     for (const Graduation& g : GraduationCatalogue()) {
         text += std::to_string(g.Index) + '\t' + std::string(g.Designation) + '\t' + std::string(g.ItemText) + '\t' +
-                std::string(g.SignalUnit) + '\t' + FormatGeneral(g.Tmin, separator) + '\t' +
-                FormatGeneral(g.Tmax, separator) + '\t' + FormatGeneral(g.Smin, separator) + '\t' +
-                FormatGeneral(g.Smax, separator) + '\n';
+                std::string(g.SignalUnit) + '\t' + TemperatureText(FromCelsius(g.Tmin, unit), unit, separator) + '\t' +
+                TemperatureText(FromCelsius(g.Tmax, unit), unit, separator) + '\t' + FormatGeneral(g.Smin, separator) +
+                '\t' + FormatGeneral(g.Smax, separator) + '\n';
     }
     return text;
 }
@@ -62,13 +64,14 @@ int Run(const std::vector<std::string>& arguments, MessageChannel& messages) {
     }
     const std::string separator = options.Separator ? *options.Separator : LocaleDecimalSeparator();
     if (options.Action == Command::List) {
-        WriteAll(STDOUT_FILENO, CatalogueLines(separator));
+        WriteAll(STDOUT_FILENO, CatalogueLines(options.Unit, separator));
         return ExitConverted;
     }
     std::optional<ReferenceJunction> junction;
     std::optional<TablePlan> table;
     try {
-        if (options.ReferenceJunction) junction.emplace(*options.ReferenceJunction, options.Graduation, separator);
+        if (options.ReferenceJunction)
+            junction.emplace(*options.ReferenceJunction, options.Sensor, separator, options.Unit);
         if (options.Action == Command::Table) table = PlanTable(options, separator);
     } catch (const UsageError& error) {
         messages.Write(error.what());
@@ -78,7 +81,7 @@ int Run(const std::vector<std::string>& arguments, MessageChannel& messages) {
         WriteAll(STDOUT_FILENO, TableText(*table, separator, junction));
         return ExitConverted;
     }
-    const BatchConverter converter(options.Graduation, options.Way, separator, junction,
+    const BatchConverter converter(options.Sensor, options.Way, options.Unit, separator, junction,
                                    options.OutOfRange.value_or(std::string(OutOfRangeText)));
     if (!options.Texts.empty()) return ConvertTexts(converter, options.Texts, STDOUT_FILENO, messages);
     return ConvertStream(converter, STDIN_FILENO, STDOUT_FILENO, messages);

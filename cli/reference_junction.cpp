@@ -11,12 +11,11 @@ bool ClearsTheOtherField(std::string_view text) { return text.empty() || text ==
 
 }  // namespace
 
-ReferenceJunction::ReferenceJunction(std::string_view temperatureText, GraduationIndex graduation,
-                                     std::string_view separator)
-    : graduation_(graduation), junctionEmf_(0) {
-    const Graduation& g = GraduationAt(graduation);
-    if (g.Kind != GraduationKind::Thermocouple)
-        throw UsageError("--reference-junction applies to thermocouples only; " + std::string(g.Designation) +
+ReferenceJunction::ReferenceJunction(std::string_view temperatureText, const SensorType& sensor,
+                                     std::string_view separator, TemperatureUnit unit)
+    : sensor_(sensor), unit_(unit), junctionEmf_(0) {
+    if (!sensor.IsThermocouple())
+        throw UsageError("--reference-junction applies to thermocouples only; " + sensor.Name() +
                          " is a resistance thermometer");
     Extended t = 0;
     try {
@@ -24,24 +23,27 @@ ReferenceJunction::ReferenceJunction(std::string_view temperatureText, Graduatio
     } catch (const EConvertError& error) {
         throw UsageError("--reference-junction: " + error.Message());
     }
-    const auto emf = SignalAtTemperature(t, graduation);
-    if (!emf)
-        throw UsageError("--reference-junction " + std::string(temperatureText) + " °C is outside the range of " +
-                         std::string(g.Designation) + ", " + FormatGeneral(g.Tmin, separator) + " to " +
-                         FormatGeneral(g.Tmax, separator) + " °C");
+    const auto emf = sensor.SignalAt(ToCelsius(t, unit));
+    if (!emf) {
+        const std::string symbol(UnitSymbol(unit));
+        throw UsageError("--reference-junction " + std::string(temperatureText) + ' ' + symbol +
+                         " is outside the range of " + sensor.Name() + ", " +
+                         TemperatureText(FromCelsius(sensor.Tmin(), unit), unit, separator) + " to " +
+                         TemperatureText(FromCelsius(sensor.Tmax(), unit), unit, separator) + ' ' + symbol);
+    }
     junctionEmf_ = *emf;
 }
 
 ConversionOutcome ReferenceJunction::MeasuredEmf(std::string_view temperatureText, std::string_view separator) const {
     if (ClearsTheOtherField(temperatureText)) return ConversionOutcome::Cleared();
-    const auto hotEnd = SignalAtTemperature(ParseNumber(temperatureText, separator), graduation_);
+    const auto hotEnd = sensor_.SignalAt(ToCelsius(ParseNumber(temperatureText, separator), unit_));
     if (!hotEnd) return ConversionOutcome::OutOfRange();
     return ConversionOutcome::Converted(FormatGeneral(*hotEnd - junctionEmf_, separator));
 }
 
 ConversionOutcome ReferenceJunction::HotEndTemperature(std::string_view emfText, std::string_view separator) const {
     if (ClearsTheOtherField(emfText)) return ConversionOutcome::Cleared();
-    return TemperatureForSignal(ParseNumber(emfText, separator) + junctionEmf_, graduation_, separator);
+    return sensor_.TemperatureFor(ParseNumber(emfText, separator) + junctionEmf_, unit_, separator);
 }
 
 }  // namespace tarnvell::cli

@@ -4,6 +4,7 @@
 
 #include "core/conversion.h"
 #include "core/number_text.h"
+#include "core/temperature_units.h"
 
 namespace tarnvell::cli {
 namespace {
@@ -40,31 +41,47 @@ std::int64_t Units(const TemperatureOption& option) {
     return units;
 }
 
-void CheckWithinRange(const TemperatureOption& bound, const Graduation& g, std::string_view separator) {
-    if (bound.Value >= g.Tmin && bound.Value <= g.Tmax) return;
-    throw UsageError(bound.Name + " " + FormatGeneral(bound.Value, separator) + " is outside " +
-                     std::string(g.Designation) + "'s range, " + FormatGeneral(g.Tmin, separator) + " to " +
-                     FormatGeneral(g.Tmax, separator) + " °C");
+Extended Degrees(std::int64_t units) { return static_cast<Extended>(units) / UnitsPerDegree; }
+
+std::string UnitsText(std::int64_t units, TemperatureUnit unit, std::string_view separator) {
+    return TemperatureText(Degrees(units), unit, separator);
 }
 
-std::string TemperatureText(std::int64_t units, std::string_view separator) {
-    return FormatGeneral(static_cast<Extended>(units) / UnitsPerDegree, separator);
+// A temperature of the sensor's range (°C) in whole units of the table's unit; the bounds are whole °C,
+// which °F and K write with at most two decimals.
+std::int64_t RangeUnits(Extended celsius, TemperatureUnit unit) {
+    return std::llround(FromCelsius(celsius, unit) * UnitsPerDegree);
+}
+
+// A bound, in the table's unit, must lie in the sensor's range, which is judged in °C.
+void CheckWithinRange(const TemperatureOption& bound, const SensorType& sensor, TemperatureUnit unit,
+                      std::string_view separator) {
+    const Extended celsius = ToCelsius(bound.Value, unit);
+    if (celsius >= sensor.Tmin() && celsius <= sensor.Tmax()) return;
+    throw UsageError(bound.Name + " " + TemperatureText(bound.Value, unit, separator) + " is outside " +
+                     sensor.Name() + "'s range, " + UnitsText(RangeUnits(sensor.Tmin(), unit), unit, separator) +
+                     " to " + UnitsText(RangeUnits(sensor.Tmax(), unit), unit, separator) + ' ' +
+                     std::string(UnitSymbol(unit)));
 }
 
 }  // namespace
 
 TablePlan PlanTable(const ConverterOptions& options, std::string_view separator) {
-    const Graduation& g = GraduationAt(options.Graduation);
-    const TemperatureOption from = ReadOption("--from", options.From, g.Tmin, separator);
-    const TemperatureOption to = ReadOption("--to", options.To, g.Tmax, separator);
+    const SensorType& sensor = options.Sensor;
+    const TemperatureUnit unit = options.Unit;
+    const TemperatureOption from =
+        ReadOption("--from", options.From, Degrees(RangeUnits(sensor.Tmin(), unit)), separator);
+    const TemperatureOption to = ReadOption("--to", options.To, Degrees(RangeUnits(sensor.Tmax(), unit)), separator);
     const TemperatureOption step = ReadOption("--step", options.Step, 1, separator);
-    CheckWithinRange(from, g, separator);
-    CheckWithinRange(to, g, separator);
-    const std::string stepRange = "--step must lie between " + TemperatureText(SmallestStep, separator) + " and 100 °C";
+    CheckWithinRange(from, sensor, unit, separator);
+    CheckWithinRange(to, sensor, unit, separator);
+    const std::string stepRange = "--step must lie between " + FormatGeneral(Degrees(SmallestStep), separator) +
+                                  " and 100 " + std::string(UnitSymbol(unit));
     if (!(std::fabs(step.Value) <= 100)) throw UsageError(stepRange);
 
     TablePlan plan;
-    plan.Graduation = options.Graduation;
+    plan.Sensor = sensor;
+    plan.Unit = unit;
     plan.Csv = options.Csv;
     plan.First = Units(from);
     plan.Last = Units(to);
@@ -90,13 +107,14 @@ std::string TableText(const TablePlan& plan, std::string_view separator,
     const char fieldSeparator = plan.Csv ? ',' : '\t';
     std::string text;
     if (plan.Csv) {
-        const bool thermocouple = GraduationAt(plan.Graduation).IsThermocouple();
-        text += CsvField("Temperature (°C)") + ',' + CsvField(thermocouple ? "EMF (mV)" : "Resistance (Ω)") + "\r\n";
+        const std::string temperatureHeading = "Temperature (" + std::string(UnitSymbol(plan.Unit)) + ")";
+        text += CsvField(temperatureHeading) + ',' +
+                CsvField(plan.Sensor.IsThermocouple() ? "EMF (mV)" : "Resistance (Ω)") + "\r\n";
     }
     for (std::int64_t units = plan.First; units <= plan.Last; units += plan.Step) {
-        const std::string temperature = TemperatureText(units, lineSeparator);
+        const std::string temperature = UnitsText(units, plan.Unit, lineSeparator);
         const ConversionOutcome signal = junction ? junction->MeasuredEmf(temperature, lineSeparator)
-                                                  : TemperatureToSignal(temperature, plan.Graduation, lineSeparator);
+                                                  : plan.Sensor.ToSignal(temperature, plan.Unit, lineSeparator);
         if (plan.Csv) {
             text += CsvField(temperature) + fieldSeparator + CsvField(signal.ShownText()) + "\r\n";
         } else {

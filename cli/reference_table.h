@@ -6,13 +6,17 @@
 
 #include "cli/converter_options.h"
 #include "cli/reference_junction.h"
+#include "cli/sensor_type.h"
+#include "core/temperature_units.h"
 
 namespace tarnvell::cli {
 
 // A reference table to print: temperatures from First to Last in steps of Step, all in units of
-// 0.0001 °C so that the temperatures are exact decimals and the number of lines is exact.
+// 0.0001 degree of the table's unit, so that the temperatures are exact decimals and the number of
+// lines is exact.
 struct TablePlan {
-    GraduationIndex Graduation = 0;
+    SensorType Sensor;
+    TemperatureUnit Unit = TemperatureUnit::Celsius;  // of First, Last, Step and the first column
     std::int64_t First = 0;
     std::int64_t Last = 0;
     std::int64_t Step = 0;
@@ -23,9 +27,10 @@ struct TablePlan {
 
 inline constexpr std::int64_t UnitsPerDegree = 10000;
 
-// Reads --from, --to and --step like the temperature field (defaults: the graduation's whole range in
-// steps of 1 °C). Throws UsageError for a text that is no number or has more than four decimals, a
-// bound outside the graduation's range, --from above --to, and a step outside 0.1 to 100 °C.
+// Reads --from, --to and --step like the temperature field, in the unit of --unit (defaults: the
+// sensor's whole range in steps of 1 degree). Throws UsageError for a text that is no number or has more
+// than four decimals, a bound outside the sensor's range (judged in °C), --from above --to, and a step
+// outside 0.1 to 100 degrees.
 TablePlan PlanTable(const ConverterOptions& options, std::string_view separator);
 
 // The table's text: one line per temperature, the temperature and its signal as the window shows them,

@@ -37,21 +37,28 @@ std::optional<Extended> SignalAtTemperature(Extended t, GraduationIndex index) {
     return positive ? t4 + cur : cur - t4;
 }
 
-ConversionOutcome TemperatureForSignal(Extended m, GraduationIndex index, std::string_view decimalSeparator) {
+std::optional<FoundTemperature> TemperatureAtSignal(Extended m, GraduationIndex index) {
     const Graduation& graduation = GraduationAt(index);
-    if (m < graduation.Smin || m > graduation.Smax) return ConversionOutcome::OutOfRange();
+    if (m < graduation.Smin || m > graduation.Smax) return std::nullopt;
 
     const std::size_t found = FirstEntryAtOrAbove(graduation, m);
     const Extended o = graduation.Table[found];
     const Extended foundTemperature = graduation.FirstTemperature + TableStep * static_cast<Extended>(found);
-    if (o == m) return ConversionOutcome::Converted(FormatGeneral(foundTemperature, decimalSeparator));
+    if (o == m) return FoundTemperature{foundTemperature, true};
 
     // Interpolate between the entry before and the found one; the entry before always exists here.
     const Extended p = graduation.Table[found - 1];
     const Extended d = (o - p) / 5;
     const Extended q = (m - p) / d;
     const Extended r = q + (foundTemperature - TableStep);
-    return ConversionOutcome::Converted(FormatWithPattern(r, TemperaturePattern, decimalSeparator));
+    return FoundTemperature{r, false};
+}
+
+ConversionOutcome TemperatureForSignal(Extended m, GraduationIndex index, std::string_view decimalSeparator) {
+    const std::optional<FoundTemperature> found = TemperatureAtSignal(m, index);
+    if (!found) return ConversionOutcome::OutOfRange();
+    if (found->AtEntry) return ConversionOutcome::Converted(FormatGeneral(found->Celsius, decimalSeparator));
+    return ConversionOutcome::Converted(FormatWithPattern(found->Celsius, TemperaturePattern, decimalSeparator));
 }
 
 ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index, std::string_view decimalSeparator) {

@@ -54,6 +54,16 @@ ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex ind
 // outside Tmin..Tmax. Throws std::out_of_range for an index that is not 0 to 16.
 std::optional<Extended> SignalAtTemperature(Extended t, GraduationIndex index);
 
+// The temperature (°C) that SignalToTemperature finds for the signal value m, before it is written: an
+// entry's own temperature (AtEntry, written as a whole number) or one interpolated between two entries
+// (written through "#.####"). Nothing outside Smin..Smax.
+struct FoundTemperature {
+    Extended Celsius;
+    bool AtEntry;
+};
+// Throws std::out_of_range for an index that is not 0 to 16.
+std::optional<FoundTemperature> TemperatureAtSignal(Extended m, GraduationIndex index);
+
 // What SignalToTemperature gives for the signal value m (Converted or OutOfRange).
 // Throws std::out_of_range for an index that is not 0 to 16.
 ConversionOutcome TemperatureForSignal(Extended m, GraduationIndex index, std::string_view decimalSeparator);

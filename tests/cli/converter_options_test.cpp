@@ -60,13 +60,13 @@ TEST(ConverterOptions, SeparatorIsOnePrintableCharacter) {
 TEST(ConverterOptions, ArgumentsGiveTheseCommands) {
     const ConverterOptions convert = ParseConverterArguments({"k", "--to-temperature", "1", "--", "-2", "--csv"});
     EXPECT_EQ(convert.Action, Command::Convert);
-    EXPECT_EQ(convert.Graduation, 3);
+    EXPECT_EQ(convert.Sensor.Graduation(), 3);
     EXPECT_EQ(convert.Way, Direction::ToTemperature);
     EXPECT_EQ(convert.Texts, (std::vector<std::string>{"1", "-2", "--csv"}));
 
     const ConverterOptions table = ParseConverterArguments({"8", "--table", "--from", "0", "--step", "0.5", "--csv"});
     EXPECT_EQ(table.Action, Command::Table);
-    EXPECT_EQ(table.Graduation, 8);
+    EXPECT_EQ(table.Sensor.Graduation(), 8);
     EXPECT_EQ(table.From, "0");
     EXPECT_EQ(table.Step, "0.5");
     EXPECT_FALSE(table.To);
@@ -90,7 +90,8 @@ TEST(ConverterOptions, WrongArgumentsAreRefusedWithTheirReason) {
         {{"K", "--to-signal", "--csv"}, "--from, --to, --step and --csv belong to --table"},
         {{"--to-signal"}, "no graduation given (see --help)"},
         {{"17", "--to-signal"},
-         "unknown graduation '17'; use a designation such as K or PT100, or an index 0 to 16 (see --list)"},
+         "unknown graduation '17'; use a designation such as K or PT100, or an index 0 to 16 (see --list), or a "
+         "platinum sensor PT1000, PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β (see --help)"},
         {{"K", "--table", "1"}, "--table takes no direction and no text"},
         {{"K"}, "give --to-signal, --to-temperature or --table"},
     };

@@ -20,7 +20,7 @@ ConverterOptions TableOptions(GraduationIndex graduation, std::optional<std::str
                               bool csv = false) {
     ConverterOptions options;
     options.Action = Command::Table;
-    options.Graduation = graduation;
+    options.Sensor = graduation;
     options.From = std::move(from);
     options.To = std::move(to);
     options.Step = std::move(step);
@@ -143,6 +143,74 @@ TEST(ReferenceTable, BadBoundsOrStepAreRefused) {
     }
     EXPECT_NO_THROW(PlanTable(TableOptions(K, "-270", "1370", "0.1"), "."));
     EXPECT_NO_THROW(PlanTable(TableOptions(K, "1e2", "1E+3", "100"), "."));
+}
+
+ConverterOptions InUnit(ConverterOptions options, TemperatureUnit unit) {
+    options.Unit = unit;
+    return options;
+}
+
+constexpr auto Fahrenheit = TemperatureUnit::Fahrenheit, Kelvin = TemperatureUnit::Kelvin;
+
+TEST(ReferenceTableInUnits, BoundsStepAndFirstColumnInTheUnit) {
+    const TablePlan fahrenheit = PlanTable(InUnit(TableOptions(K, "32", "212", "90"), Fahrenheit), ".");
+    EXPECT_EQ(TableText(fahrenheit, ".", std::nullopt), "32\t0\n122\t2.0231\n212\t4.0962\n");
+    // Temperatures in °F and K are written with "#.####": 32.5 °F is 0.2778 °C.
+    const TablePlan kelvin = PlanTable(InUnit(TableOptions(K, "273.15", "273.65", "0.5", true), Kelvin), ".");
+    EXPECT_EQ(TableText(kelvin, ".", std::nullopt), "Temperature (K),EMF (mV)\r\n273.15,0\r\n273.65,0.01979\r\n");
+    const std::optional<ReferenceJunction> junction(std::in_place, "77", K, ".", Fahrenheit);  // 25 °C
+    EXPECT_EQ(TableText(PlanTable(InUnit(TableOptions(K, "68", "86", "9"), Fahrenheit), "."), ".", junction),
+              "68\t-0.2021\n77\t0\n86\t0.2031\n");
+}
+
+// By default the whole range in steps of one degree of the unit; the range's ends, whole °C, are exact
+// in °F and in K and lie inside.
+TEST(ReferenceTableInUnits, WholeRangeInEachUnit) {
+    const std::vector<std::string> t = Lines(TableText(PlanTable(InUnit(TableOptions(7), Kelvin), "."), ".", {}));
+    ASSERT_EQ(t.size(), 671u);
+    EXPECT_EQ(t.front(), "3.15\t-6.2575");
+    EXPECT_EQ(t.back(), "673.15\t20.872");
+    const std::vector<std::string> pt100 =
+        Lines(TableText(PlanTable(InUnit(TableOptions(PT100), Fahrenheit), "."), ".", {}));
+    ASSERT_EQ(pt100.size(), 1891u);  // -328 to 1562 °F
+    EXPECT_EQ(pt100.front(), "-328\t18.52");
+    EXPECT_EQ(pt100.back(), "1562\t390.48");
+}
+
+TEST(ReferenceTableInUnits, PlatinumSensorByItsEquation) {
+    ConverterOptions options = TableOptions(K, "-200", "850", "100");
+    options.Sensor = *FindSensorType("PT1000");
+    const std::vector<std::string> lines = Lines(TableText(PlanTable(options, "."), ".", std::nullopt));
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "-200\t185.2008");
+    EXPECT_EQ(lines[1], "-100\t602.5584");
+    EXPECT_EQ(lines[3], "100\t1385.055");
+    EXPECT_EQ(lines[10], "800\t3757.04");  // 1000 · (1 + 3.9083e-3 · 800 − 5.775e-7 · 800²)
+    options.Csv = true;
+    EXPECT_TRUE(
+        TableText(PlanTable(options, "."), ".", std::nullopt).starts_with("Temperature (°C),Resistance (Ω)\r\n"));
+}
+
+TEST(ReferenceTableInUnits, BoundsOutsideTheRangeAreRefusedInTheUnit) {
+    const struct {
+        const char* name;
+        ConverterOptions options;
+        const char* message;
+    } refused[] = {
+        {"FromBelowTmin", InUnit(TableOptions(K, "-454.0001"), Fahrenheit),
+         "--from -454.0001 is outside K's range, -454 to 2498 °F"},
+        {"ToAboveTmax", InUnit(TableOptions(K, {}, "1643.1501"), Kelvin),
+         "--to 1643.1501 is outside K's range, 3.15 to 1643.15 K"},
+        {"StepTooSmall", InUnit(TableOptions(K, {}, {}, "0.09"), Fahrenheit), "--step must lie between 0.1 and 100 °F"},
+    };
+    for (const auto& r : refused) {
+        try {
+            PlanTable(r.options, ".");
+            ADD_FAILURE() << r.name << " was taken";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(std::string(error.what()), r.message) << r.name;
+        }
+    }
 }
 
 }  // namespace
