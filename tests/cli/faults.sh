@@ -50,9 +50,13 @@ check_hundreds() {
   echo
   yes 100 | head -n 1000
 } >"$work/long-line-input"
-(ulimit -v 100000 && exec timeout 120 "$converter" K --to-signal) <"$work/long-line-input" >"$work/out" 2>"$work/err"
+# AddressSanitizer reserves terabytes of address space, so a sanitized build runs without the limit;
+# the plain build's run of this test holds it to the limit.
+memory_limit=100000
+[[ -n "${TARNVELL_SANITIZED:-}" ]] && memory_limit=unlimited
+(ulimit -v "$memory_limit" && exec timeout 120 "$converter" K --to-signal) <"$work/long-line-input" >"$work/out" 2>"$work/err"
 status=$?
-expect_status 1 "100 MB line under a 100 MB memory limit"
+expect_status 1 "100 MB line under ulimit -v $memory_limit"
 check_hundreds "$work/out" 2001 1001 "100 MB line"
 grep -qx "tarnvell-convert: line 1001: longer than 1048576 bytes, not converted: '7\{32\}…7\{32\}'" "$work/err" &&
   [[ $(wc -l <"$work/err") -eq 1 ]] && pass "100 MB line: one message, its ends quoted" ||
