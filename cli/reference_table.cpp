@@ -19,8 +19,8 @@ std::int64_t ReadUnits(const std::string& option, const std::string& text, std::
     } catch (const EConvertError& error) {
         throw UsageError(option + ": " + error.Message());
     }
-    if (!(std::fabs(value) < 1e15L)) throw UsageError(option + " " + text + " is far outside every range");
-    const auto units = std::llround(value * UnitsPerDegree);
+    if (!(Abs(value) < 1e15L)) throw UsageError(option + " " + text + " is far outside every range");
+    const auto units = std::llround(static_cast<long double>(value * UnitsPerDegree));  // exact in long double
     // The decimal with four places, read back, must be the very value given.
     if (static_cast<Extended>(units) / UnitsPerDegree != value)
         throw UsageError(option + " " + text + " has more than four decimals");
