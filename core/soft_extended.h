@@ -160,7 +160,7 @@ public:
 
     // The next value from `a` toward `b`, as std::nextafter.
     friend constexpr SoftExtended NextAfter(SoftExtended a, SoftExtended b) {
-        if (a.IsNaN() || b.IsNaN()) return a.IsNaN() ? Quiet(a) : Quiet(b);
+        if (a.IsNaN() || b.IsNaN()) return a + b;
         if (a == b) return b;
         if (a.IsZero()) return FromBits(b.SignBit() ? 0x8000 : 0, 1);
         const bool away = (a < b) != a.SignBit();
@@ -247,13 +247,15 @@ private:
     static constexpr SoftExtended Quiet(SoftExtended a) {
         return FromBits(a.signAndExponent_, a.significand_ | 0xC000000000000000ULL);
     }
-    // Of two NaN operands the x87 returns the one with the larger significand, quiet.
+    // Of two NaN operands the x87 returns a quiet one before a signaling one, else the one with the
+    // larger significand; the result is quiet. (Two NaNs that differ only in sign give either.)
     static constexpr SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
         if (!a.IsNaN()) return Quiet(b);
         if (!b.IsNaN()) return Quiet(a);
-        const std::uint64_t ma = a.significand_ | 0x4000000000000000ULL, mb = b.significand_ | 0x4000000000000000ULL;
-        if (ma != mb) return Quiet(ma > mb ? a : b);
-        return Quiet(a.SignBit() ? b : a);
+        constexpr std::uint64_t QuietBit = 0x4000000000000000ULL;
+        const bool quietA = (a.significand_ & QuietBit) != 0, quietB = (b.significand_ & QuietBit) != 0;
+        if (quietA != quietB) return quietA ? a : b;
+        return Quiet(b.significand_ > a.significand_ ? b : a);
     }
 
     static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract) {
@@ -326,7 +328,9 @@ private:
         const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
         if (field == 0x7FF) {
             if (fraction == 0) return Infinity(negative);
-            return FromBits(static_cast<std::uint16_t>(0x7FFF | (negative ? 0x8000 : 0)), LeadingBit | fraction << 11);
+            // A NaN comes over quiet, as the x87 loads it.
+            return FromBits(static_cast<std::uint16_t>(0x7FFF | (negative ? 0x8000 : 0)),
+                            0xC000000000000000ULL | fraction << 11);
         }
         if (field == 0) return Round(negative, -1074, fraction, false);
         return Round(negative, field - 1075, fraction | 1ULL << 52, false);

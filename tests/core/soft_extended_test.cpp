@@ -35,12 +35,8 @@ std::string Show(SoftExtended value) {
     return text;
 }
 
-// NaNs compare by being NaN; everything else by its bits, so that -0 and +0 differ.
+// By bits, so that -0 and +0 differ, and so do NaNs of other payloads.
 void ExpectSameValue(SoftExtended actual, SoftExtended expected, const std::string& what) {
-    if (expected.IsNaN()) {
-        EXPECT_TRUE(actual.IsNaN()) << what << ": " << Show(actual);
-        return;
-    }
     EXPECT_EQ(Show(actual), Show(expected)) << what;
 }
 
@@ -289,6 +285,21 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, SoftExtendedOperation,
                               {0x7FFF, 0x8000000000000000},
                               {0x0000, 0x0000000000000000},
                               {0x7FFF, 0x8000000000000000}},
+                             {"QuietNaNBeforeSignalingNaN",
+                              Operation::Add,
+                              {0x7FFF, 0xC000000000000000},
+                              {0xFFFF, 0x8DF30725FB66AB05},
+                              {0x7FFF, 0xC000000000000000}},
+                             {"LargerSignificandOfTwoQuietNaNs",
+                              Operation::Multiply,
+                              {0x7FFF, 0xC000000000000001},
+                              {0xFFFF, 0xD000000000000000},
+                              {0xFFFF, 0xD000000000000000}},
+                             {"SignalingNaNComesBackQuiet",
+                              Operation::Sqrt,
+                              {0xFFFF, 0x8000000000000001},
+                              {0x0000, 0x0000000000000000},
+                              {0xFFFF, 0xC000000000000001}},
                          }),
                          [](const testing::TestParamInfo<OperationCase>& info) {
                              return std::string(info.param.Name);
