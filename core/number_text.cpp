@@ -35,6 +35,10 @@ constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
     return powers;
 }();
 
+// A whole number of 18 digits lies in [10^17, 10^18).
+constexpr Extended EighteenDigitsStart = 1e17L;
+constexpr Extended EighteenDigitsEnd = 1e18L;
+
 constexpr int MostPatternDecimals = 18;
 
 std::string ConvertErrorMessage(std::string_view text) {
@@ -104,9 +108,9 @@ int DecadeGuess(Extended magnitude) {
 EighteenDigits ToEighteenDigits(Extended magnitude) {
     int scale = 17 - DecadeGuess(magnitude);
     Extended scaled = Scale(magnitude, scale);
-    if (scaled >= PowersOfTen[18]) {
+    if (scaled >= EighteenDigitsEnd) {
         scaled = Scale(magnitude, --scale);
-    } else if (scaled < PowersOfTen[17]) {
+    } else if (scaled < EighteenDigitsStart) {
         scaled = Scale(magnitude, ++scale);
     }
     // To the nearest whole number, ties to even.

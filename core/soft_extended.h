@@ -311,14 +311,14 @@ private:
         if (b.IsZero()) return a.IsZero() ? DefaultNaN() : Infinity(negative);
         if (a.IsZero()) return FromBits(negative ? 0x8000 : 0, 0);
         const Unpacked x = a.Unpack(), y = b.Unpack();
-        // Two steps of long division give a quotient of at least 127 bits; the remainder is the sticky bit.
-        const unsigned __int128 first = (static_cast<unsigned __int128>(x.Significand) << 64) / y.Significand;
-        const auto firstRest =
-            static_cast<std::uint64_t>((static_cast<unsigned __int128>(x.Significand) << 64) % y.Significand);
-        const unsigned __int128 next = (static_cast<unsigned __int128>(firstRest) << 64) / y.Significand;
-        const bool restLeft = (static_cast<unsigned __int128>(firstRest) << 64) % y.Significand != 0;
-        const unsigned __int128 quotient = first << 63 | static_cast<std::uint64_t>(next >> 1);
-        return Round(negative, x.Exponent - y.Exponent - 127, quotient, restLeft || (next & 1) != 0);
+        // One division gives 64 or 65 bits of the quotient; its remainder gives the next bit and the
+        // sticky bit: x/y = (2q + bit + rest/y) / 2 · 2^-64.
+        const unsigned __int128 dividend = static_cast<unsigned __int128>(x.Significand) << 64;
+        const unsigned __int128 quotient = dividend / y.Significand;
+        const unsigned __int128 twiceRemainder = (dividend - quotient * y.Significand) << 1;
+        const bool nextBit = twiceRemainder >= y.Significand;
+        const bool restLeft = twiceRemainder != (nextBit ? y.Significand : 0);
+        return Round(negative, x.Exponent - y.Exponent - 65, quotient << 1 | (nextBit ? 1 : 0), restLeft);
     }
 
     static constexpr SoftExtended FromDouble(double value) {
