@@ -20,6 +20,11 @@ namespace tarnvell {
 // `long double` is the x87 type the bits are copied; where it is wider (binary128, as on ARM64 and
 // wasm32) the literal is rounded once more, which gives the nearest 80-bit value unless the wider value
 // lies exactly halfway between two 80-bit values; a constant in that case does not compile.
+// Not constexpr, so that a constant needing it does not compile: the long double value lies exactly
+// halfway between two 80-bit values and no longer tells which one its decimal meant. Write the
+// constant with at most 64 significant bits instead.
+inline void LongDoubleConstantLiesHalfway() {}
+
 class SoftExtended {
 public:
     static constexpr int Bias = 16383;
@@ -370,9 +375,7 @@ private:
         const auto whole = static_cast<std::uint64_t>(magnitude);
         // The bits below the 64th: at most 49 more in binary128, so these 64 hold them exactly.
         const auto part = static_cast<std::uint64_t>((magnitude - static_cast<long double>(whole)) * 0x1p64L);
-        if (std::is_constant_evaluated() && part == LeadingBit) {
-            throw "this long double constant lies halfway between two 80-bit values: write it with 64 bits";
-        }
+        if (std::is_constant_evaluated() && part == LeadingBit) LongDoubleConstantLiesHalfway();
         return Round(negative, exponent - 64, static_cast<unsigned __int128>(whole) << 64 | part, false);
     }
 
