@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/extended.h"
 #include "core/graduation_catalogue.h"
@@ -48,6 +50,8 @@ struct PowerCase {
     int Exponent;
     const char* Bits;
 };
+
+void PrintTo(const PowerCase& c, std::ostream* out) { *out << "10^" << c.Exponent; }
 
 class PowerOfTen : public testing::TestWithParam<PowerCase> {};
 

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/extended.h"
 
@@ -68,6 +70,8 @@ T Apply(Operation op, T a, T b) {
         return std::sqrt(a);
     }
 }
+
+void PrintTo(const OperationCase& c, std::ostream* out) { *out << c.Name; }
 
 class SoftExtendedOperation : public testing::TestWithParam<OperationCase> {};
 
@@ -313,6 +317,8 @@ struct ConversionCase {
     std::uint64_t DoubleBits;
     std::uint32_t FloatBits;
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* out) { *out << Show(c.Value.Soft()); }
 
 class SoftExtendedConversion : public testing::TestWithParam<ConversionCase> {};
 
