@@ -27,18 +27,21 @@ static_assert(std::numeric_limits<Extended>::has_denorm == std::denorm_present,
               "Tarnvell needs long double to have denormal values, as the x87 extended type does");
 
 // The operations the core needs beyond + − × ÷ and comparisons, named the same for both types.
-inline long double Abs(long double value) { return std::fabs(value); }
-inline bool IsFinite(long double value) { return std::isfinite(value); }
-inline bool IsNaN(long double value) { return std::isnan(value); }
-inline bool IsInf(long double value) { return std::isinf(value); }
-inline bool IsSubnormal(long double value) { return std::fpclassify(value) == FP_SUBNORMAL; }
-inline bool SignBit(long double value) { return std::signbit(value); }
-inline long double Sqrt(long double value) { return std::sqrt(value); }
-inline long double NextAfter(long double from, long double to) { return std::nextafter(from, to); }
+// Always inlined, so that the code is exactly what calling the standard functions directly gives.
+[[gnu::always_inline]] inline long double Abs(long double value) { return std::fabs(value); }
+[[gnu::always_inline]] inline bool IsFinite(long double value) { return std::isfinite(value); }
+[[gnu::always_inline]] inline bool IsNaN(long double value) { return std::isnan(value); }
+[[gnu::always_inline]] inline bool IsInf(long double value) { return std::isinf(value); }
+[[gnu::always_inline]] inline bool IsSubnormal(long double value) { return std::fpclassify(value) == FP_SUBNORMAL; }
+[[gnu::always_inline]] inline bool SignBit(long double value) { return std::signbit(value); }
+[[gnu::always_inline]] inline long double Sqrt(long double value) { return std::sqrt(value); }
+[[gnu::always_inline]] inline long double NextAfter(long double from, long double to) {
+    return std::nextafter(from, to);
+}
 // To the nearest integer, ties to even: the default rounding mode, in one x87 store.
-inline std::int64_t RoundToInt64(long double value) { return std::llrint(value); }
+[[gnu::always_inline]] inline std::int64_t RoundToInt64(long double value) { return std::llrint(value); }
 // The 15-bit biased exponent, as the x87 stores it after the 8 bytes of the significand.
-inline int ExponentField(long double value) {
+[[gnu::always_inline]] inline int ExponentField(long double value) {
     unsigned char bytes[sizeof(long double)];
     std::memcpy(bytes, &value, sizeof bytes);
     return (bytes[9] & 0x7F) << 8 | bytes[8];
