@@ -195,6 +195,14 @@ private:
         return {Unpacked::Finite, SignBit(), (field == 0 ? 1 : field) - Bias - 63 - shift, significand_ << shift};
     }
 
+    // The common case, taken first: both normal, with the leading bit in place.
+    static constexpr bool BothNormal(SoftExtended a, SoftExtended b) {
+        return a.ExponentField() - 1U < InfinityField - 1U && b.ExponentField() - 1U < InfinityField - 1U;
+    }
+    constexpr Unpacked UnpackNormal() const {
+        return {Unpacked::Finite, SignBit(), ExponentField() - Bias - 63, significand_};
+    }
+
     // The order of magnitudes: the bits of the exponent and the significand without its leading bit.
     constexpr unsigned __int128 Magnitude() const {
         const std::uint16_t field = ExponentField();
@@ -265,6 +273,7 @@ private:
 
     static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract) {
         if (subtract) b = -b;
+        if (BothNormal(a, b)) return AddFinite(a.UnpackNormal(), b.UnpackNormal());
         if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, subtract ? -b : b);
         if (a.IsInf() || b.IsInf()) {
             if (a.IsInf() && b.IsInf() && a.SignBit() != b.SignBit()) return DefaultNaN();
@@ -272,7 +281,11 @@ private:
         }
         if (b.IsZero()) return a.IsZero() ? FromBits(a.SignBit() && b.SignBit() ? 0x8000 : 0, 0) : a;
         if (a.IsZero()) return b;
-        Unpacked x = a.Unpack(), y = b.Unpack();
+        return AddFinite(a.Unpack(), b.Unpack());
+    }
+
+    // Two finite values other than zero.
+    static constexpr SoftExtended AddFinite(Unpacked x, Unpacked y) {
         if (x.Exponent < y.Exponent || (x.Exponent == y.Exponent && x.Significand < y.Significand)) {
             const Unpacked larger = y;
             y = x;
@@ -296,6 +309,7 @@ private:
     }
 
     static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) {
+        if (BothNormal(a, b)) return MultiplyFinite(a.UnpackNormal(), b.UnpackNormal());
         if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
         const bool negative = a.SignBit() != b.SignBit();
         if (a.IsInf() || b.IsInf()) {
@@ -303,19 +317,27 @@ private:
             return Infinity(negative);
         }
         if (a.IsZero() || b.IsZero()) return FromBits(negative ? 0x8000 : 0, 0);
-        const Unpacked x = a.Unpack(), y = b.Unpack();
-        return Round(negative, x.Exponent + y.Exponent, static_cast<unsigned __int128>(x.Significand) * y.Significand,
-                     false);
+        return MultiplyFinite(a.Unpack(), b.Unpack());
+    }
+
+    static constexpr SoftExtended MultiplyFinite(Unpacked x, Unpacked y) {
+        return Round(x.Negative != y.Negative, x.Exponent + y.Exponent,
+                     static_cast<unsigned __int128>(x.Significand) * y.Significand, false);
     }
 
     static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b) {
+        if (BothNormal(a, b)) return DivideFinite(a.UnpackNormal(), b.UnpackNormal());
         if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
         const bool negative = a.SignBit() != b.SignBit();
         if (a.IsInf()) return b.IsInf() ? DefaultNaN() : Infinity(negative);
         if (b.IsInf()) return FromBits(negative ? 0x8000 : 0, 0);
         if (b.IsZero()) return a.IsZero() ? DefaultNaN() : Infinity(negative);
         if (a.IsZero()) return FromBits(negative ? 0x8000 : 0, 0);
-        const Unpacked x = a.Unpack(), y = b.Unpack();
+        return DivideFinite(a.Unpack(), b.Unpack());
+    }
+
+    static constexpr SoftExtended DivideFinite(Unpacked x, Unpacked y) {
+        const bool negative = x.Negative != y.Negative;
         // One division gives 64 or 65 bits of the quotient; its remainder gives the next bit and the
         // sticky bit: x/y = (2q + bit + rest/y) / 2 · 2^-64.
         const unsigned __int128 dividend = static_cast<unsigned __int128>(x.Significand) << 64;
