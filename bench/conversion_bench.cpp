@@ -4,7 +4,8 @@
 //   build/bench/tarnvell_conversion_bench --benchmark_filter=ToSignal
 //
 // The texts cycle through a fixed set of typed values across the whole range of the graduation, so the
-// search and both number formats see realistic work.
+// search and both number formats see realistic work. The context line "arithmetic" says whether the
+// x87 or the software type computed (a build with TARNVELL_SOFTWARE_EXTENDED, or one without the x87).
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,13 @@ namespace {
 using namespace tarnvell;
 
 constexpr std::size_t TextCount = 1024;
+
+#ifdef TARNVELL_EXTENDED_IN_SOFTWARE
+constexpr const char* Arithmetic = "software 80-bit (SoftExtended)";
+#else
+constexpr const char* Arithmetic = "x87 80-bit (long double)";
+#endif
+const bool ArithmeticNamed = (benchmark::AddCustomContext("arithmetic", Arithmetic), true);
 
 // Temperatures with four decimals spread over the graduation's range.
 std::vector<std::string> TemperatureTexts(const Graduation& g) {

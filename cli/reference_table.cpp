@@ -34,7 +34,7 @@ TemperatureOption ReadOption(std::string name, const std::optional<std::string>&
 // The option's value in units of 0.0001 °C; refused when it has finer decimals. Its magnitude has been
 // checked against a range, so the units fit.
 std::int64_t Units(const TemperatureOption& option) {
-    const auto units = std::llround(option.Value * UnitsPerDegree);
+    const auto units = std::llround(static_cast<long double>(option.Value * UnitsPerDegree))  // exact in long double;
     // The decimal with four places, read back, must be the very value given.
     if (static_cast<Extended>(units) / UnitsPerDegree != option.Value)
         throw UsageError(option.Name + " " + option.Text + " has more than four decimals");

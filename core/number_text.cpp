@@ -35,6 +35,10 @@ constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
     return powers;
 }();
 
+// A whole number of 18 digits lies in [10^17, 10^18).
+constexpr Extended EighteenDigitsStart = 1e17L;
+constexpr Extended EighteenDigitsEnd = 1e18L;
+
 constexpr int MostPatternDecimals = 18;
 
 std::string ConvertErrorMessage(std::string_view text) {
@@ -116,11 +120,7 @@ struct EighteenDigits {
 };
 
 // The binary exponent of a normal extended value, read from its 15-bit exponent field.
-int BinaryExponent(Extended value) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    return ((bytes[9] & 0x7F) << 8 | bytes[8]) - 16383;
-}
+int BinaryExponent(Extended value) { return ExponentField(value) - 16383; }
 
 // floor(log10(magnitude)), or one off in rare cases; the caller settles it on the scaled value.
 int DecadeGuess(Extended magnitude) {
@@ -137,13 +137,13 @@ int DecadeGuess(Extended magnitude) {
 EighteenDigits ToEighteenDigits(Extended magnitude) {
     int scale = 17 - DecadeGuess(magnitude);
     Extended scaled = Scale(magnitude, scale);
-    if (scaled >= 1e18L) {
+    if (scaled >= EighteenDigitsEnd) {
         scaled = Scale(magnitude, --scale);
-    } else if (scaled < 1e17L) {
+    } else if (scaled < EighteenDigitsStart) {
         scaled = Scale(magnitude, ++scale);
     }
-    // To the nearest whole number, ties to even: the default rounding mode, in one x87 store.
-    auto whole = static_cast<std::uint64_t>(std::llrint(scaled));
+    // To the nearest whole number, ties to even.
+    auto whole = static_cast<std::uint64_t>(RoundToInt64(scaled));
     if (whole >= WholePowersOfTen[18]) {  // 999…9.5 rounded up to 10^18
         whole /= 10;
         --scale;
@@ -185,7 +185,7 @@ private:
 };
 
 std::string NonFiniteText(Extended value) {
-    if (std::isnan(value)) return "NAN";
+    if (IsNaN(value)) return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
@@ -275,18 +275,18 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
     if (at != size) throw EConvertError(text, at);
 
     // A mantissa of thousands of digits overflows on its own, whatever the exponent.
-    if (std::isinf(mantissa)) throw EConvertError(text);
+    if (IsInf(mantissa)) throw EConvertError(text);
     const Extended value = Scale(mantissa, exponent - fractionDigits);
-    if (!std::isfinite(value)) throw EConvertError(text);
+    if (!IsFinite(value)) throw EConvertError(text);
     return negative ? -value : value;
 }
 
 std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {
     const std::string_view separator = CheckedSeparator(decimalSeparator);
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL) return "0";
+    if (!IsFinite(value)) return NonFiniteText(value);
+    if (value == 0 || IsSubnormal(value)) return "0";
 
-    const EighteenDigits eighteen = ToEighteenDigits(std::fabs(value));
+    const EighteenDigits eighteen = ToEighteenDigits(Abs(value));
     // Round the 18 digits to 15: up when the 16th digit is 5 or more.
     std::uint64_t significant = eighteen.Digits / 1000 + (eighteen.Digits % 1000 >= 500 ? 1 : 0);
     int exponent = eighteen.Exponent;
@@ -333,10 +333,10 @@ std::string FormatWithPattern(Extended value, std::string_view pattern, std::str
     const int decimals = PatternDecimals(pattern);
     if (decimals < 0) throw std::invalid_argument("unsupported number pattern: " + std::string(pattern));
     const std::string_view separator = CheckedSeparator(decimalSeparator);
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL) return "";
+    if (!IsFinite(value)) return NonFiniteText(value);
+    if (value == 0 || IsSubnormal(value)) return "";
 
-    const EighteenDigits eighteen = ToEighteenDigits(std::fabs(value));
+    const EighteenDigits eighteen = ToEighteenDigits(Abs(value));
     if (eighteen.Exponent >= 18) {  // a whole number of 18 digits and zeros: nothing to round
         std::string text = value < 0 ? "-" : "";
         text += std::to_string(eighteen.Digits);

@@ -27,8 +27,8 @@ std::vector<Extended> SignalsToTry(const Graduation& g) {
     for (std::size_t k = 0; k < g.Table.size(); ++k) {
         const Extended v = g.Table[k];
         signals.push_back(v);
-        signals.push_back(std::nextafter(v, g.Smin - 1));
-        signals.push_back(std::nextafter(v, g.Smax + 1));
+        signals.push_back(NextAfter(v, g.Smin - 1));
+        signals.push_back(NextAfter(v, g.Smax + 1));
         if (k > 0) {
             const Extended lower = g.Table[k - 1];
             for (int part = 1; part < 8; ++part)

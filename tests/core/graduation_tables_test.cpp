@@ -39,7 +39,10 @@ struct DecimalEntry {
     }
 };
 
-std::int64_t RoundToUnits(Extended value, int decimals) { return std::llround(value * ScaleByPowerOfTen(1, decimals)); }
+// Rounded in long double, which holds every 80-bit value exactly.
+std::int64_t RoundToUnits(Extended value, int decimals) {
+    return std::llround(static_cast<long double>(value * ScaleByPowerOfTen(1, decimals)));
+}
 
 // ---- Thermocouples: ITS-90 reference functions, IEC 60584-1 = NIST Monograph 175 (NIST ITS-90
 // Thermocouple Database, srdata.nist.gov/its90). Coefficients c0, c1, ... in mV and °C.
@@ -142,7 +145,7 @@ Extended ReferenceEmf(char type, Extended t) {
             e = e * t + *c;
         if (type == 'K' && piece.From == 0) {  // K above 0 °C adds a0·exp(a1·(t − a2)²)
             const Extended a0 = 0.1185976L, a1 = -1.183432e-4L, a2 = 126.9686L;
-            e += a0 * std::exp(a1 * (t - a2) * (t - a2));
+            e += a0 * Extended(std::exp(static_cast<long double>(a1 * (t - a2) * (t - a2))));
         }
         return e;
     }

@@ -50,7 +50,7 @@ TEST_P(ParseNumberAccepts, GivesTheNearestExtendedValue) {
     const ParseCase& c = GetParam();
     const Extended value = ParseNumber(c.text, c.separator);
     EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
-    EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << "sign of zero for \"" << c.text << '"';
+    EXPECT_EQ(SignBit(value), SignBit(c.expected)) << "sign of zero for \"" << c.text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,13 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Exponents of 32 and more are applied as up to three rounded factors: 10^(e mod 32), 10^(32·k), 10^(512·k).
 TEST(ParseNumber, LargeExponentsAreAppliedInThreeFactors) {
-    EXPECT_EQ(ParseNumber("1e499", "."), 1e19L * 1e480L);
-    EXPECT_EQ(ParseNumber("1e500", "."), 1e20L * 1e480L);
-    EXPECT_EQ(ParseNumber("1e4932", "."), 1e4L * 1e320L * 1e4608L);
-    EXPECT_EQ(ParseNumber("2e-40", "."), 2 / 1e8L / 1e32L);
+    // The factors are 80-bit values, and so is each product.
+    using X = Extended;
+    EXPECT_EQ(ParseNumber("1e499", "."), X(1e19L) * X(1e480L));
+    EXPECT_EQ(ParseNumber("1e500", "."), X(1e20L) * X(1e480L));
+    EXPECT_EQ(ParseNumber("1e4932", "."), X(1e4L) * X(1e320L) * X(1e4608L));
+    EXPECT_EQ(ParseNumber("2e-40", "."), X(2) / X(1e8L) / X(1e32L));
     const Extended denormal = ParseNumber("1e-4940", ".");
-    EXPECT_EQ(std::fpclassify(denormal), FP_SUBNORMAL) << "a value below the normal range is kept as a denormal";
-    EXPECT_EQ(denormal, 1 / 1e12L / 1e320L / 1e4608L);
+    EXPECT_TRUE(IsSubnormal(denormal)) << "a value below the normal range is kept as a denormal";
+    EXPECT_EQ(denormal, X(1) / X(1e12L) / X(1e320L) / X(1e4608L));
 }
 
 TEST(ParseNumber, MantissaThatOverflowsBeforeItsExponentIsNoNumber) {
@@ -227,7 +229,7 @@ TEST(ScaleByPowerOfTen, SmallPowersAreOneCorrectlyRoundedStep) {
     EXPECT_EQ(ScaleByPowerOfTen(1, 27), 1e27L);
     EXPECT_EQ(ScaleByPowerOfTen(3, 0), 3);
     EXPECT_EQ(ScaleByPowerOfTen(1, -5120), 0);
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1, 5120)));
+    EXPECT_TRUE(IsInf(ScaleByPowerOfTen(1, 5120)));
 }
 
 // The separator is one character, which may take one to four bytes of UTF-8.
