@@ -34,7 +34,7 @@ TemperatureOption ReadOption(std::string name, const std::optional<std::string>&
 // The option's value in units of 0.0001 °C; refused when it has finer decimals. Its magnitude has been
 // checked against a range, so the units fit.
 std::int64_t Units(const TemperatureOption& option) {
-    const auto units = std::llround(static_cast<long double>(option.Value * UnitsPerDegree))  // exact in long double;
+    const auto units = std::llround(static_cast<long double>(option.Value * UnitsPerDegree));  // exact in long double
     // The decimal with four places, read back, must be the very value given.
     if (static_cast<Extended>(units) / UnitsPerDegree != option.Value)
         throw UsageError(option.Name + " " + option.Text + " has more than four decimals");
@@ -50,7 +50,7 @@ std::string UnitsText(std::int64_t units, TemperatureUnit unit, std::string_view
 // A temperature of the sensor's range (°C) in whole units of the table's unit; the bounds are whole °C,
 // which °F and K write with at most two decimals.
 std::int64_t RangeUnits(Extended celsius, TemperatureUnit unit) {
-    return std::llround(FromCelsius(celsius, unit) * UnitsPerDegree);
+    return std::llround(static_cast<long double>(FromCelsius(celsius, unit) * UnitsPerDegree));  // exact in long double
 }
 
 // A bound, in the table's unit, must lie in the sensor's range, which is judged in °C.
@@ -58,10 +58,9 @@ void CheckWithinRange(const TemperatureOption& bound, const SensorType& sensor, 
                       std::string_view separator) {
     const Extended celsius = ToCelsius(bound.Value, unit);
     if (celsius >= sensor.Tmin() && celsius <= sensor.Tmax()) return;
-    throw UsageError(bound.Name + " " + TemperatureText(bound.Value, unit, separator) + " is outside " +
-                     sensor.Name() + "'s range, " + UnitsText(RangeUnits(sensor.Tmin(), unit), unit, separator) +
-                     " to " + UnitsText(RangeUnits(sensor.Tmax(), unit), unit, separator) + ' ' +
-                     std::string(UnitSymbol(unit)));
+    throw UsageError(bound.Name + " " + TemperatureText(bound.Value, unit, separator) + " is outside " + sensor.Name() +
+                     "'s range, " + UnitsText(RangeUnits(sensor.Tmin(), unit), unit, separator) + " to " +
+                     UnitsText(RangeUnits(sensor.Tmax(), unit), unit, separator) + ' ' + std::string(UnitSymbol(unit)));
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ TablePlan PlanTable(const ConverterOptions& options, std::string_view separator)
     CheckWithinRange(to, sensor, unit, separator);
     const std::string stepRange = "--step must lie between " + FormatGeneral(Degrees(SmallestStep), separator) +
                                   " and 100 " + std::string(UnitSymbol(unit));
-    if (!(std::fabs(step.Value) <= 100)) throw UsageError(stepRange);
+    if (!(Abs(step.Value) <= 100)) throw UsageError(stepRange);
 
     TablePlan plan;
     plan.Sensor = sensor;

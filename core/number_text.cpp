@@ -242,7 +242,7 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
                 roundedSteps = true;
                 // Once infinite, M stays infinite and the text fails below; arithmetic on an infinity is
                 // many times slower than on finite values, so a long run of digits skips it.
-                if (!std::isinf(mantissa)) {
+                if (!IsInf(mantissa)) {
                     mantissa = mantissa * 10;
                     mantissa = mantissa + digit;
                 }
