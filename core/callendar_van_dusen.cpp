@@ -19,7 +19,7 @@ Extended BoundMargin(Extended bound) { return Abs(bound) * 0x1p-58L; }
 // the end of the loop plain to see.
 constexpr int MostNewtonSteps = 200;
 
-bool IsFinite(const CvdCoefficients& c) { return IsFinite(c.R0) && IsFinite(c.A) && IsFinite(c.B) && IsFinite(c.C); }
+bool AllFinite(const CvdCoefficients& c) { return IsFinite(c.R0) && IsFinite(c.A) && IsFinite(c.B) && IsFinite(c.C); }
 
 Extended EquationAt(const CvdCoefficients& c, Extended t) {
     const Extended t2 = t * t;
@@ -62,7 +62,7 @@ CvdCoefficients CoefficientsFromAlpha(Extended r0, Extended alpha, Extended delt
 }
 
 std::optional<std::string> CvdFault(const CvdCoefficients& c) {
-    if (!IsFinite(c)) return "the coefficients are too large for 80-bit numbers";
+    if (!AllFinite(c)) return "the coefficients are too large for 80-bit numbers";
     if (!(c.R0 > 0)) return "R0 must be above 0 Ω";
     if (!RisesOverTheRange(c)) return "the resistance must rise all the way from -200 to 850 °C, and does not";
     if (!IsFinite(EquationAt(c, CvdSensor::Tmax))) return "the resistance at 850 °C is too large for 80-bit numbers";
