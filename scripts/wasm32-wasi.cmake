@@ -2,7 +2,7 @@
 # scripts/web. There is no x87 there, so the core computes in software. Exceptions use WebAssembly's
 # own exception instructions; Debian's libc++abi for wasm32 is built without exception support, so
 # web/wasm_exceptions.cpp supplies the C++ runtime's part of it.
-set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_NAME Generic)  # CMake 3.25 knows no WASI platform
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_C_COMPILER clang-14)
 set(CMAKE_CXX_COMPILER clang++-14)
