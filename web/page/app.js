@@ -7,8 +7,11 @@ const Unsupported = 52;
 const wasiStubs = new Proxy({}, { get: () => () => Unsupported });
 
 async function loadCore() {
-  const bytes = await (await fetch('tarnvell-core.wasm')).arrayBuffer();
-  const { instance } = await WebAssembly.instantiate(bytes, { wasi_snapshot_preview1: wasiStubs });
+  const imports = { wasi_snapshot_preview1: wasiStubs };
+  const response = fetch('tarnvell-core.wasm', { credentials: 'same-origin' });
+  // Compiling while the bytes arrive needs the type application/wasm; other hosts get the plain way.
+  const { instance } = await WebAssembly.instantiateStreaming(response, imports)
+    .catch(async () => WebAssembly.instantiate(await (await fetch('tarnvell-core.wasm')).arrayBuffer(), imports));
   const core = instance.exports;
   core._initialize();
   const resultText = () => decoder.decode(new Uint8Array(core.memory.buffer, core.tv_result(), core.tv_result_length()));
@@ -109,8 +112,13 @@ async function start() {
   document.body.dataset.ready = 'true';
 }
 
-start().catch((error) => {
-  document.getElementById('Alert1').textContent = String(error);
-});
-
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+// The worker that keeps the page for offline use is registered once the page works, so that its
+// downloads do not delay the first result.
+start()
+  .then(() => {
+    // Without a worker (plain HTTP on another host) the page still works, only not offline.
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  })
+  .catch((error) => {
+    document.getElementById('Alert1').textContent = String(error);
+  });
