@@ -3,6 +3,7 @@
 # for every graduation, every 0.01 °C from 1 °C below its range to 1 °C above, and a grid of 20000
 # signals across its signal range and a little beyond, both read from standard input; standard output,
 # standard error and the exit status are compared.
+# The platinum sensors, the other units, a reference junction, tables and refused texts as well.
 #   wasi_matches_native.sh NATIVE_CONVERTER WASM_CONVERTER WASI_RUNNER
 set -uo pipefail
 native=$1
@@ -56,10 +57,19 @@ while IFS=$'\t' read -r index designation _ _ tmin tmax smin smax; do
   }' | compare "$designation signals" "$index" --to-temperature
 done <<<"$catalogue"
 
+# The platinum sensors by their equation, the other units and a reference junction, on coarser grids.
+temperatures() { awk -v from="$1" -v to="$2" -v step="$3" 'BEGIN { for (t = from; t <= to; t += step) printf "%.2f\n", t }'; }
+temperatures -210 860 0.37 | compare "PT1000 temperatures" PT1000 --to-signal
+awk 'BEGIN { for (r = 150; r <= 4000; r += 0.0913) printf "%.4f\n", r }' | compare "PT1000 resistances" PT1000 --to-temperature
+temperatures -210 860 0.37 | compare "certificate sensor" CVD-ALPHA:100,0.00385,1.5,0.1 --to-signal
+temperatures -460 2500 0.29 | compare "K in °F" K --to-signal --unit F
+temperatures 0 1700 0.23 | compare "S in K" S --to-signal --unit K
+awk 'BEGIN { for (m = -6; m <= 50; m += 0.0037) printf "%.4f\n", m }' | compare "K with a reference junction" K --to-temperature --reference-junction 23.5
+compare "a table in °F" PT100 --table --unit F --from -300 --to 1500 --step 0.5 </dev/null
+
 # Texts that are no numbers and options that are refused take the error paths.
 printf '%s\n' abc 1e9999 '' ' 12 ' 1,5 -0 | compare "refused texts" K --to-signal
 compare "unknown option" K --to-nowhere </dev/null
-compare "table" PT100 --table --unit F --from -100 --to 500 --step 0.5 </dev/null
 
 ((failures == 0)) || { echo "$failures comparisons differ"; exit 1; }
 echo "all comparisons equal"
