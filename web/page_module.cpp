@@ -66,11 +66,13 @@ extern "C" {
     }
 }
 
-// The catalogue, one line per graduation: item text, tab, the unit label's caption.
+// The catalogue, one line per graduation: item text, the unit label's caption and what a screen reader
+// calls the signal field, separated by tabs.
 [[clang::export_name("tv_catalogue")]] std::uint32_t TvCatalogue() {
     result.clear();
     for (const Graduation& g : GraduationCatalogue())
-        result += std::string(g.ItemText) + '\t' + std::string(SignalUnitCaption(g.Index)) + '\n';
+        result += std::string(g.ItemText) + '\t' + std::string(SignalUnitCaption(g.Index)) + '\t' +
+                  std::string(SignalFieldName(g.Index)) + '\n';
     return static_cast<std::uint32_t>(result.size());
 }
 

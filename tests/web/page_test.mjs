@@ -85,6 +85,7 @@ try {
   }
   await choose(page, Graduations.PT100);
   check('the unit label follows the graduation', await page.$eval('#Label3', (e) => e.textContent), 'Ω 欧姆');
+  check('the signal field is named for a screen reader', await page.$eval('#Edit2', (e) => e.getAttribute('aria-label')), '电阻 Ω');
   check('the memo describes it', (await valueOf(page, 'Memo1')).split('\n')[0], 'PT100 型热电阻：');
   check('the fields keep their texts', [await valueOf(page, 'Edit1'), await valueOf(page, 'Edit2')], ['42.5', '0.0001']);
 

@@ -70,7 +70,7 @@ async function start() {
     const graduation = combo.selectedIndex;
     memo.value = core.description(graduation);
     label3.textContent = catalogue[graduation][1];
-    edit2.setAttribute('aria-label', catalogue[graduation][1].split(' ').reverse().join(' '));
+    edit2.setAttribute('aria-label', catalogue[graduation][2]);
     memo.focus();
     memo.setSelectionRange(0, 0);
     memo.scrollTop = 0;
