@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <clocale>
+#ifndef __wasi__
 #include <csignal>
+#endif
 #include <exception>
 #include <new>
 #include <optional>
@@ -14,9 +16,9 @@
 #include "cli/converter_options.h"
 #include "cli/reference_junction.h"
 #include "cli/reference_table.h"
-#include "core/conversion.h"
-#include "cli/streams.h"
 #include "cli/sensor_type.h"
+#include "cli/streams.h"
+#include "core/conversion.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
 #include "core/temperature_units.h"
@@ -91,17 +93,23 @@ int Run(const std::vector<std::string>& arguments, MessageChannel& messages) {
 // message to standard error as well. It is ignored, and only standard output's reader going away ends
 // the run by that signal, as usual; returns whether it did before (a parent may have it ignored).
 bool IgnoreBrokenPipeSignal() {
+#ifdef __wasi__
+    return false;  // WASI has no signals: a write to a closed pipe only fails
+#else
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     struct sigaction previous {};
     if (sigaction(SIGPIPE, &ignore, &previous) != 0) return false;
     return previous.sa_handler == SIG_DFL;
+#endif
 }
 
 void EndByBrokenPipe() {
+#ifndef __wasi__
     std::signal(SIGPIPE, SIG_DFL);
     std::raise(SIGPIPE);
+#endif
 }
 
 }  // namespace

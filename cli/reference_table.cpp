@@ -58,10 +58,9 @@ void CheckWithinRange(const TemperatureOption& bound, const SensorType& sensor, 
                       std::string_view separator) {
     const Extended celsius = ToCelsius(bound.Value, unit);
     if (celsius >= sensor.Tmin() && celsius <= sensor.Tmax()) return;
-    throw UsageError(bound.Name + " " + TemperatureText(bound.Value, unit, separator) + " is outside " +
-                     sensor.Name() + "'s range, " + UnitsText(RangeUnits(sensor.Tmin(), unit), unit, separator) +
-                     " to " + UnitsText(RangeUnits(sensor.Tmax(), unit), unit, separator) + ' ' +
-                     std::string(UnitSymbol(unit)));
+    throw UsageError(bound.Name + " " + TemperatureText(bound.Value, unit, separator) + " is outside " + sensor.Name() +
+                     "'s range, " + UnitsText(RangeUnits(sensor.Tmin(), unit), unit, separator) + " to " +
+                     UnitsText(RangeUnits(sensor.Tmax(), unit), unit, separator) + ' ' + std::string(UnitSymbol(unit)));
 }
 
 }  // namespace

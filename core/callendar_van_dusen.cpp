@@ -8,20 +8,18 @@ namespace tarnvell {
 namespace {
 
 // The one square root of this file, kept apart so that another 80-bit square root can replace it.
-Extended SquareRoot(Extended value) { return std::sqrt(value); }
+Extended SquareRoot(Extended value) { return Sqrt(value); }
 
 // R(-200) and R(850) carry the rounding of a dozen 80-bit steps, a few units in the last place. A
 // resistance typed as the bound's decimal (185.2008 for a Pt1000) may lie that far beyond the computed
 // bound; within this margin it counts as the bound.
-Extended BoundMargin(Extended bound) { return std::fabs(bound) * 0x1p-58L; }
+Extended BoundMargin(Extended bound) { return Abs(bound) * 0x1p-58L; }
 
 // Each step of the search below shrinks its bracket, so it ends long before this; the cap only makes
 // the end of the loop plain to see.
 constexpr int MostNewtonSteps = 200;
 
-bool IsFinite(const CvdCoefficients& c) {
-    return std::isfinite(c.R0) && std::isfinite(c.A) && std::isfinite(c.B) && std::isfinite(c.C);
-}
+bool AllFinite(const CvdCoefficients& c) { return IsFinite(c.R0) && IsFinite(c.A) && IsFinite(c.B) && IsFinite(c.C); }
 
 Extended EquationAt(const CvdCoefficients& c, Extended t) {
     const Extended t2 = t * t;
@@ -64,11 +62,10 @@ CvdCoefficients CoefficientsFromAlpha(Extended r0, Extended alpha, Extended delt
 }
 
 std::optional<std::string> CvdFault(const CvdCoefficients& c) {
-    if (!IsFinite(c)) return "the coefficients are too large for 80-bit numbers";
+    if (!AllFinite(c)) return "the coefficients are too large for 80-bit numbers";
     if (!(c.R0 > 0)) return "R0 must be above 0 Ω";
     if (!RisesOverTheRange(c)) return "the resistance must rise all the way from -200 to 850 °C, and does not";
-    if (!std::isfinite(EquationAt(c, CvdSensor::Tmax)))
-        return "the resistance at 850 °C is too large for 80-bit numbers";
+    if (!IsFinite(EquationAt(c, CvdSensor::Tmax))) return "the resistance at 850 °C is too large for 80-bit numbers";
     if (!(EquationAt(c, CvdSensor::Tmin) > 0)) return "the resistance at -200 °C must be above 0 Ω";
     return std::nullopt;
 }

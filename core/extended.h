@@ -40,6 +40,8 @@ static_assert(std::numeric_limits<Extended>::has_denorm == std::denorm_present,
 }
 // To the nearest integer, ties to even: the default rounding mode, in one x87 store.
 [[gnu::always_inline]] inline std::int64_t RoundToInt64(long double value) { return std::llrint(value); }
+// To the nearest integral value, ties to even, as an extended value.
+[[gnu::always_inline]] inline long double RoundToIntegral(long double value) { return std::nearbyint(value); }
 // The 15-bit biased exponent, as the x87 stores it after the 8 bytes of the significand.
 [[gnu::always_inline]] inline int ExponentField(long double value) {
     unsigned char bytes[sizeof(long double)];
@@ -59,5 +61,12 @@ inline bool IsSubnormal(SoftExtended value) { return value.IsSubnormal(); }
 inline bool SignBit(SoftExtended value) { return value.SignBit(); }
 inline std::int64_t RoundToInt64(SoftExtended value) { return value.RoundToInt64(); }
 inline int ExponentField(SoftExtended value) { return value.ExponentField(); }
+// From 2^63 up every value is integral (64-bit significand); below, the rounded integer keeps the sign
+// of a zero result, as nearbyint does.
+inline SoftExtended RoundToIntegral(SoftExtended value) {
+    if (!value.IsFinite() || !(Abs(value) < SoftExtended(0x1p63))) return value;
+    const SoftExtended rounded(value.RoundToInt64());
+    return value.SignBit() && rounded == 0 ? -rounded : rounded;
+}
 
 }  // namespace tarnvell

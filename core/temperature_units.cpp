@@ -11,8 +11,8 @@ constexpr Extended ZeroCelsiusInUnits = 2731500;  // 273.15 K in 0.0001 K
 constexpr Extended LargestKelvinInUnits = 1e15L;  // well inside the exact integers of 80 bits
 
 Extended KelvinToCelsius(Extended kelvin) {
-    const Extended units = std::nearbyint(kelvin * UnitsPerKelvin);
-    if (std::fabs(units) < LargestKelvinInUnits && units / UnitsPerKelvin == kelvin)
+    const Extended units = RoundToIntegral(kelvin * UnitsPerKelvin);
+    if (Abs(units) < LargestKelvinInUnits && units / UnitsPerKelvin == kelvin)
         return (units - ZeroCelsiusInUnits) / UnitsPerKelvin;
     return kelvin - KelvinAtZeroCelsius;
 }

@@ -13,6 +13,7 @@ declare -A allowed=(
   [widgets]=""
   [windows]="core window_rules widgets"
   [app]="core window_rules widgets windows"
+  [web]="core window_rules"
 )
 
 status=0

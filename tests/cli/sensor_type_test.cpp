@@ -400,7 +400,8 @@ TEST(SensorTypeUnits, TemperatureToSignalAndBackInEveryUnit) {
         for (const TemperatureUnit unit :
              {TemperatureUnit::Celsius, TemperatureUnit::Fahrenheit, TemperatureUnit::Kelvin}) {
             const Extended first = FromCelsius(s.firstCelsius, unit), last = FromCelsius(s.lastCelsius, unit);
-            for (long long units = std::llround(first * 10000); units <= last * 10000; units += 12347) {
+            for (long long units = std::llround(static_cast<long double>(first * 10000)); units <= last * 10000;
+                 units += 12347) {
                 const std::string typed = FourDecimals(ScaleByPowerOfTen(static_cast<Extended>(units), -4), ".");
                 const ConversionOutcome signal = sensor.ToSignal(typed, unit, ".");
                 ASSERT_EQ(signal.Kind, OutcomeKind::Converted) << s.sensor << ' ' << typed;

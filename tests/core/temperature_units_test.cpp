@@ -56,7 +56,7 @@ TEST(TemperatureUnits, RoundTripsThroughTheOtherUnits) {
             const Extended back = ToCelsius(FromCelsius(celsius, unit), unit);
             EXPECT_EQ(FormatWithPattern(back, "#.####", "."), FormatWithPattern(celsius, "#.####", "."))
                 << static_cast<double>(celsius);
-            EXPECT_LT(std::fabs(back - celsius), 1e-15L);
+            EXPECT_LT(Abs(back - celsius), 1e-15L);
         }
     }
     for (int celsius = -270; celsius <= 1800; celsius += 5) {

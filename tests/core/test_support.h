@@ -57,7 +57,8 @@ inline std::string FourDecimalText(long long units) {
 // entries (0 or at least 0.0001 in magnitude) the text that the program's general format must give.
 inline std::string CLibraryGeneral(Extended value) {
     char text[40];
-    std::snprintf(text, sizeof text, "%.15Lg", value);
+    std::snprintf(text, sizeof text, "%.15Lg",
+                  static_cast<long double>(value));  // exact: long double holds every Extended
     return text;
 }
 

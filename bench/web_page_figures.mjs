@@ -1,0 +1,73 @@
+// Figures of the page in Debian's headless Chromium at a phone's viewport: its size with the module,
+// the time from navigation to the first result shown, and the time of one conversion as the page makes
+// it (a typed change of the temperature field, repeated many times).
+//   bash scripts/web build && node bench/web_page_figures.mjs [PORT]
+// puppeteer-core is taken from tests/web/node_modules (scripts/install-deps test puts it there).
+import { spawn } from 'node:child_process';
+import { statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+const root = new URL('..', import.meta.url).pathname;
+const require = createRequire(`${root}tests/web/package.json`);
+const puppeteer = require('puppeteer-core');
+const port = process.argv[2] ?? '8766';
+const url = `http://127.0.0.1:${port}/`;
+const pageFiles = ['index.html', 'style.css', 'app.js', 'tarnvell-core.wasm', 'manifest.webmanifest', 'icon.svg', 'sw.js'];
+
+const bytes = pageFiles.reduce((sum, file) => sum + statSync(`${root}build/web/${file}`).size, 0);
+console.log(`page with its module: ${(bytes / 1024).toFixed(1)} KB (${bytes} bytes)`);
+
+const server = spawn('python3', ['-m', 'http.server', port, '--bind', '127.0.0.1', '--directory', `${root}build/web`],
+  { stdio: 'ignore' });
+const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'] });
+try {
+  for (let i = 0; i < 50; ++i) {
+    try { if ((await fetch(url)).ok) break; } catch {}
+    await sleep(100);
+  }
+  const firstResults = [];
+  for (let run = 0; run < 5; ++run) {
+    const context = await browser.createBrowserContext();  // a fresh cache each time
+    const page = await context.newPage();
+    await page.setViewport({ width: 360, height: 640, isMobile: true });
+    // As soon as the page is ready it is given 100 °C, and the moment K's signal shows is taken.
+    await page.evaluateOnNewDocument(() => {
+      new MutationObserver((_, observer) => {
+        if (document.body?.dataset.ready !== 'true') return;
+        observer.disconnect();
+        const combo = document.getElementById('ComboBox1');
+        combo.selectedIndex = 3;
+        const edit1 = document.getElementById('Edit1');
+        edit1.focus();
+        edit1.value = '100';
+        edit1.dispatchEvent(new Event('input'));
+        if (document.getElementById('Edit2').value === '4.0962') window.firstResultAt = performance.now();
+      }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => window.firstResultAt !== undefined);
+    firstResults.push(await page.evaluate(() => window.firstResultAt));
+    if (run === 4) {
+      const perConversion = await page.evaluate(() => {
+        const edit1 = document.getElementById('Edit1');
+        const count = 20000;
+        const start = performance.now();
+        for (let i = 0; i < count; ++i) {
+          edit1.value = String((i % 13700) / 10);
+          edit1.dispatchEvent(new Event('input'));
+        }
+        return (performance.now() - start) / count;
+      });
+      console.log(`one conversion in the page (typed change of Edit1, K): ${(perConversion * 1000).toFixed(1)} µs`);
+    }
+    await context.close();
+  }
+  firstResults.sort((a, b) => a - b);
+  console.log(`first results: ${firstResults.map((t) => t.toFixed(0)).join(', ')} ms`);
+  console.log(`first result after navigation: median ${firstResults[2].toFixed(0)} ms, slowest ${firstResults[4].toFixed(0)} ms (5 fresh loads)`);
+} finally {
+  await browser.close();
+  server.kill();
+}
