@@ -48,9 +48,9 @@ complete_line() {
   COMP_LINE="${COMP_WORDS[*]}"
   COMP_POINT=${#COMP_LINE}
   COMPREPLY=()
-  local spec function
-  spec=$(complete -p tarnvell-convert 2>/dev/null) || { _completion_loader tarnvell-convert; spec=$(complete -p tarnvell-convert); }
-  function=$(sed -n 's/.*-F \([^ ]*\) .*/\1/p' <<<"$spec")
+  local registration function
+  registration=$(complete -p tarnvell-convert 2>/dev/null) || { _completion_loader tarnvell-convert; registration=$(complete -p tarnvell-convert); }
+  function=$(sed -n 's/.*-F \([^ ]*\) .*/\1/p' <<<"$registration")
   "$function" tarnvell-convert "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
   printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ *$//'
 }
