@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <string>
@@ -159,6 +160,19 @@ inline ConversionInput ReadConversionInput(const std::uint8_t* data, std::size_t
     const std::string_view text =
         size > 2 ? std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2) : std::string_view();
     return {index, separator, text};
+}
+
+// Runs `check` on the conversion input of a fuzz run; any exception that leaves it but EConvertError
+// (which the check itself expects and handles) breaks a property.
+template <typename Check>
+int CheckConversionInput(const std::uint8_t* data, std::size_t size, Check check) {
+    const ConversionInput in = ReadConversionInput(data, size);
+    try {
+        check(in);
+    } catch (const std::exception& error) {
+        Violation("no exception but EConvertError", in.Text, error.what());
+    }
+    return 0;
 }
 
 // The number of leading entries that lie below the graduation's dip threshold (B's 0 °C to 40 °C), which

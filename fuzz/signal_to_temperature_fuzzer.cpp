@@ -71,12 +71,5 @@ void Check(const ConversionInput& in) {
 }  // namespace tarnvell::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tarnvell::fuzz;
-    const ConversionInput in = ReadConversionInput(data, size);
-    try {
-        Check(in);
-    } catch (const std::exception& error) {
-        Violation("no exception but EConvertError", in.Text, error.what());
-    }
-    return 0;
+    return tarnvell::fuzz::CheckConversionInput(data, size, tarnvell::fuzz::Check);
 }

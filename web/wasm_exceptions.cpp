@@ -76,7 +76,9 @@ bool CanCatch(const std::type_info& catchType, const std::type_info& thrownType,
     return false;
 }
 
-std::uintptr_t ReadUleb128(const std::uint8_t*& at) {
+// A LEB128 number: seven bits a byte, low first, the top bit saying whether another byte follows. A
+// signed one takes the sign from the last byte's bit 6.
+std::uintptr_t ReadLeb128(const std::uint8_t*& at, bool isSigned) {
     std::uintptr_t value = 0;
     unsigned shift = 0;
     std::uint8_t byte = 0;
@@ -85,21 +87,13 @@ std::uintptr_t ReadUleb128(const std::uint8_t*& at) {
         value |= std::uintptr_t(byte & 0x7F) << shift;
         shift += 7;
     } while (byte & 0x80);
+    if (isSigned && shift < 8 * sizeof value && (byte & 0x40)) value |= ~std::uintptr_t(0) << shift;
     return value;
 }
 
-std::intptr_t ReadSleb128(const std::uint8_t*& at) {
-    std::uintptr_t value = 0;
-    unsigned shift = 0;
-    std::uint8_t byte = 0;
-    do {
-        byte = *at++;
-        value |= std::uintptr_t(byte & 0x7F) << shift;
-        shift += 7;
-    } while (byte & 0x80);
-    if (shift < 8 * sizeof value && (byte & 0x40)) value |= ~std::uintptr_t(0) << shift;
-    return static_cast<std::intptr_t>(value);
-}
+std::uintptr_t ReadUleb128(const std::uint8_t*& at) { return ReadLeb128(at, false); }
+
+std::intptr_t ReadSleb128(const std::uint8_t*& at) { return static_cast<std::intptr_t>(ReadLeb128(at, true)); }
 
 constexpr std::uint8_t EncodingOmitted = 0xFF;
 
