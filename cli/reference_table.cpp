@@ -1,7 +1,5 @@
 #include "cli/reference_table.h"
 
-#include <cmath>
-
 #include "core/conversion.h"
 #include "core/number_text.h"
 #include "core/temperature_units.h"
@@ -31,17 +29,15 @@ TemperatureOption ReadOption(std::string name, const std::optional<std::string>&
     return option;
 }
 
-// The option's value in units of 0.0001 °C; refused when it has finer decimals. Its magnitude has been
-// checked against a range, so the units fit.
+// The option's value in units of 0.0001 degree; refused when it has finer decimals. Its magnitude has
+// been checked against a range, so the units fit.
 std::int64_t Units(const TemperatureOption& option) {
-    const auto units = std::llround(static_cast<long double>(option.Value * UnitsPerDegree));  // exact in long double
-    // The decimal with four places, read back, must be the very value given.
-    if (static_cast<Extended>(units) / UnitsPerDegree != option.Value)
-        throw UsageError(option.Name + " " + option.Text + " has more than four decimals");
-    return units;
+    const std::optional<std::int64_t> units = WholeUnits(option.Value);
+    if (!units) throw UsageError(option.Name + " " + option.Text + " has more than four decimals");
+    return *units;
 }
 
-Extended Degrees(std::int64_t units) { return static_cast<Extended>(units) / UnitsPerDegree; }
+Extended Degrees(std::int64_t units) { return static_cast<Extended>(units) / Extended(UnitsPerDegree); }
 
 std::string UnitsText(std::int64_t units, TemperatureUnit unit, std::string_view separator) {
     return TemperatureText(Degrees(units), unit, separator);
@@ -50,11 +46,11 @@ std::string UnitsText(std::int64_t units, TemperatureUnit unit, std::string_view
 // A temperature of the sensor's range (°C) in whole units of the table's unit; the bounds are whole °C,
 // which °F and K write with at most two decimals.
 std::int64_t RangeUnits(Extended celsius, TemperatureUnit unit) {
-    return std::llround(static_cast<long double>(FromCelsius(celsius, unit) * UnitsPerDegree));
+    return RoundToInt64(FromCelsius(celsius, unit) * Extended(UnitsPerDegree));
 }
 
 // A bound, in the table's unit, must lie in the sensor's range, which is judged in °C.
-void CheckWithinRange(const TemperatureOption& bound, const SensorType& sensor, TemperatureUnit unit,
+void CheckWithinRange(const TemperatureOption& bound, const Sensor& sensor, TemperatureUnit unit,
                       std::string_view separator) {
     const Extended celsius = ToCelsius(bound.Value, unit);
     if (celsius >= sensor.Tmin() && celsius <= sensor.Tmax()) return;
@@ -66,7 +62,7 @@ void CheckWithinRange(const TemperatureOption& bound, const SensorType& sensor, 
 }  // namespace
 
 TablePlan PlanTable(const ConverterOptions& options, std::string_view separator) {
-    const SensorType& sensor = options.Sensor;
+    const Sensor& sensor = options.Sensor;
     const TemperatureUnit unit = options.Unit;
     const TemperatureOption from =
         ReadOption("--from", options.From, Degrees(RangeUnits(sensor.Tmin(), unit)), separator);
@@ -112,7 +108,7 @@ std::string TableText(const TablePlan& plan, std::string_view separator,
     }
     for (std::int64_t units = plan.First; units <= plan.Last; units += plan.Step) {
         const std::string temperature = UnitsText(units, plan.Unit, lineSeparator);
-        const ConversionOutcome signal = junction ? junction->MeasuredEmf(temperature, lineSeparator)
+        const ConversionOutcome signal = junction ? junction->MeasuredEmf(temperature, plan.Unit, lineSeparator)
                                                   : plan.Sensor.ToSignal(temperature, plan.Unit, lineSeparator);
         if (plan.Csv) {
             text += CsvField(temperature) + fieldSeparator + CsvField(signal.ShownText()) + "\r\n";

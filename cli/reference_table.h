@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/converter_options.h"
-#include "cli/reference_junction.h"
-#include "cli/sensor_type.h"
+#include "core/reference_junction.h"
+#include "core/sensor.h"
 #include "core/temperature_units.h"
 
 namespace tarnvell::cli {
@@ -15,7 +15,7 @@ namespace tarnvell::cli {
 // 0.0001 degree of the table's unit, so that the temperatures are exact decimals and the number of
 // lines is exact.
 struct TablePlan {
-    SensorType Sensor;
+    tarnvell::Sensor Sensor;
     TemperatureUnit Unit = TemperatureUnit::Celsius;  // of First, Last, Step and the first column
     std::int64_t First = 0;
     std::int64_t Last = 0;
@@ -24,8 +24,6 @@ struct TablePlan {
 
     std::int64_t LineCount() const { return (Last - First) / Step + 1; }
 };
-
-inline constexpr std::int64_t UnitsPerDegree = 10000;
 
 // Reads --from, --to and --step like the temperature field, in the unit of --unit (defaults: the
 // sensor's whole range in steps of 1 degree). Throws UsageError for a text that is no number or has more

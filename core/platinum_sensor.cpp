@@ -1,0 +1,111 @@
+#include "core/platinum_sensor.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/sensor_name.h"
+
+namespace tarnvell {
+namespace {
+
+class PlatinumModel final : public SensorModel {
+public:
+    explicit PlatinumModel(const CvdSensor& platinum) : platinum_(platinum) {}
+
+    SensorKind Kind() const override { return SensorKind::ResistanceThermometer; }
+    Extended Tmin() const override { return CvdSensor::Tmin; }
+    Extended Tmax() const override { return CvdSensor::Tmax; }
+    Extended Smin() const override { return platinum_.Rmin(); }
+    Extended Smax() const override { return platinum_.Rmax(); }
+    std::optional<Extended> SignalAt(Extended celsius) const override { return platinum_.Resistance(celsius); }
+    std::optional<Extended> TemperatureAt(Extended signal) const override { return platinum_.Temperature(signal); }
+    std::string SignalText(Extended signal, std::string_view separator) const override {
+        return FourDecimals(signal, separator);
+    }
+
+private:
+    CvdSensor platinum_;
+};
+
+struct StandardSensor {
+    std::string_view Name;
+    int R0;
+};
+constexpr std::array<StandardSensor, 3> StandardSensors = {{{"PT1000", 1000}, {"PT500", 500}, {"PT200", 200}}};
+
+// The two ways of writing a certificate's coefficients.
+constexpr std::string_view CoefficientsPrefix = "CVD:";  // R0, A, B and C
+constexpr std::string_view AlphaPrefix = "CVD-ALPHA:";   // R0, α, δ and β
+
+// The four numbers of "R0,A,B[,C]" after the prefix, read with a full stop, the fourth 0 when left out;
+// or why they are none.
+struct Coefficients {
+    std::array<Extended, 4> Numbers{};
+    std::string Refusal;
+};
+
+Coefficients ReadCoefficients(std::string_view list, std::string_view form) {
+    std::vector<std::string_view> texts;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        texts.push_back(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    Coefficients read;
+    if (texts.size() < 3 || texts.size() > 4) {
+        read.Refusal = std::string(form) + " takes three or four numbers, not " + std::to_string(texts.size());
+        return read;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        try {
+            read.Numbers[i] = ParseNumber(texts[i], ".");
+        } catch (const EConvertError& error) {
+            read.Refusal = error.Message() + " (coefficients are written with a full stop and parted by commas)";
+            return read;
+        }
+    }
+    return read;
+}
+
+SensorLookup CertificateSensor(std::string_view name, const CvdCoefficients& coefficients) {
+    if (const std::optional<std::string> fault = CvdFault(coefficients)) return SensorLookup::Refused(*fault);
+    return SensorLookup::Of(PlatinumSensor(std::string(name), CvdSensor(coefficients)));
+}
+
+}  // namespace
+
+Sensor PlatinumSensor(std::string name, const CvdSensor& platinum) {
+    return Sensor(std::move(name), std::make_shared<PlatinumModel>(platinum));
+}
+
+std::optional<SensorLookup> FindStandardPlatinumSensor(std::string_view name) {
+    const std::string upper = UpperCaseName(name);
+    for (const StandardSensor& standard : StandardSensors) {
+        if (upper == standard.Name) return SensorLookup::Of(PlatinumSensor(upper, CvdSensor(StandardPlatinum(standard.R0))));
+    }
+    return std::nullopt;
+}
+
+std::optional<SensorLookup> FindCertificatePlatinumSensor(std::string_view name) {
+    const std::string upper = UpperCaseName(name);
+    if (upper.starts_with(CoefficientsPrefix)) {
+        const Coefficients read = ReadCoefficients(name.substr(CoefficientsPrefix.size()), "CVD:R0,A,B,C");
+        if (!read.Refusal.empty()) return SensorLookup::Refused(read.Refusal);
+        const auto [r0, a, b, c] = read.Numbers;
+        return CertificateSensor(name, {r0, a, b, c});
+    }
+    if (upper.starts_with(AlphaPrefix)) {
+        const Coefficients read = ReadCoefficients(name.substr(AlphaPrefix.size()), "CVD-ALPHA:R0,α,δ,β");
+        if (!read.Refusal.empty()) return SensorLookup::Refused(read.Refusal);
+        const auto [r0, alpha, delta, beta] = read.Numbers;
+        return CertificateSensor(name, CoefficientsFromAlpha(r0, alpha, delta, beta));
+    }
+    return std::nullopt;
+}
+
+}  // namespace tarnvell

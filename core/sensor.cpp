@@ -1,0 +1,44 @@
+#include "core/sensor.h"
+
+#include <utility>
+
+#include "core/graduation_sensor.h"
+#include "core/number_text.h"
+
+namespace tarnvell {
+
+ConversionOutcome SensorModel::TemperatureFor(Extended signal, TemperatureUnit unit,
+                                              std::string_view separator) const {
+    const std::optional<Extended> celsius = TemperatureAt(signal);
+    if (!celsius) return ConversionOutcome::OutOfRange();
+    return ConversionOutcome::Converted(FourDecimals(FromCelsius(*celsius, unit), separator));
+}
+
+Sensor::Sensor(GraduationIndex graduation)
+    : name_(GraduationAt(graduation).Designation), model_(GraduationModel(graduation)) {}
+
+Sensor::Sensor(std::string name, std::shared_ptr<const SensorModel> model)
+    : name_(std::move(name)), model_(std::move(model)) {}
+
+std::string_view Sensor::SignalUnit() const { return IsThermocouple() ? "mV" : "Ω"; }
+
+ConversionOutcome Sensor::ToSignal(std::string_view temperatureText, TemperatureUnit unit,
+                                   std::string_view separator) const {
+    if (ClearsTheOtherField(temperatureText)) return ConversionOutcome::Cleared();
+    const std::optional<Extended> signal = SignalAt(ToCelsius(ParseNumber(temperatureText, separator), unit));
+    if (!signal) return ConversionOutcome::OutOfRange();
+    return ConversionOutcome::Converted(SignalText(*signal, separator));
+}
+
+ConversionOutcome Sensor::ToTemperature(std::string_view signalText, TemperatureUnit unit,
+                                        std::string_view separator) const {
+    if (ClearsTheOtherField(signalText)) return ConversionOutcome::Cleared();
+    return TemperatureFor(ParseNumber(signalText, separator), unit, separator);
+}
+
+std::string TemperatureText(Extended value, TemperatureUnit unit, std::string_view separator) {
+    if (unit == TemperatureUnit::Celsius) return FormatGeneral(value, separator);
+    return FourDecimals(value, separator);
+}
+
+}  // namespace tarnvell
