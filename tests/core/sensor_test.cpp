@@ -490,9 +490,9 @@ TEST(SensorModel, PlatinumValuesBothWays) {
     for (int tenths = -2000; tenths <= 8500; tenths += 37) {
         const Extended t = Extended(tenths) / 10;
         const std::optional<Extended> r = pt1000.SignalAt(t);
-        ASSERT_TRUE(r) << t;
+        ASSERT_TRUE(r) << static_cast<double>(t);
         const std::optional<Extended> back = pt1000.TemperatureAt(*r);
-        ASSERT_TRUE(back) << t;
+        ASSERT_TRUE(back) << static_cast<double>(t);
         EXPECT_NEAR(static_cast<double>(*back - t), 0, 1e-9) << static_cast<double>(t);
     }
 }
@@ -501,7 +501,7 @@ TEST(SensorModel, PlatinumValuesBothWays) {
 TEST(SensorModel, GraduationValuesAreTheTablesInterpolation) {
     for (GraduationIndex g = 0; g < GraduationCount; ++g) {
         const Sensor sensor(g);
-        for (const Extended t : {Extended(GraduationAt(g).Tmin), Extended(0), 37.5L, Extended(GraduationAt(g).Tmax)}) {
+        for (const Extended t : {Extended(GraduationAt(g).Tmin), Extended(0), Extended(37.5L), Extended(GraduationAt(g).Tmax)}) {
             EXPECT_EQ(sensor.SignalAt(t), SignalAtTemperature(t, g)) << g << ' ' << static_cast<double>(t);
         }
         const Extended middle = (GraduationAt(g).Smin + GraduationAt(g).Smax) / 2;
