@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/graduation_tables.h"
+#include "core/raise.h"
 
 namespace tarnvell {
 namespace {
@@ -64,7 +65,7 @@ const std::array<Graduation, GraduationCount>& GraduationCatalogue() {
 }
 
 const Graduation& GraduationAt(GraduationIndex index) {
-    if (!IsGraduationIndex(index)) throw std::out_of_range("graduation index must be 0 to 16");
+    if (!IsGraduationIndex(index)) Raise(std::out_of_range("graduation index must be 0 to 16"));
     return GraduationCatalogue()[static_cast<std::size_t>(index)];
 }
 
