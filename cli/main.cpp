@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdlib>
 #ifndef __wasi__
 #include <csignal>
 #endif
@@ -29,6 +30,11 @@ using namespace tarnvell::cli;
 
 // The decimal separator of the user's locale, as the C library resolves LC_ALL, LC_NUMERIC and LANG.
 std::string LocaleDecimalSeparator() {
+#ifdef __wasi__
+    // WASI's C library has no locale data: the runner (web/run-wasi.mjs) resolves the locale with the
+    // C library of its system and hands over the decimal point.
+    if (const char* point = std::getenv("TARNVELL_DECIMAL_POINT"); point != nullptr && *point != '\0') return point;
+#endif
     if (std::setlocale(LC_NUMERIC, "") == nullptr) return ".";  // an unknown locale falls back to "C"
     const char* point = std::localeconv()->decimal_point;
     std::string separator = point != nullptr && *point != '\0' ? point : ".";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/raise.h"
+
 namespace tarnvell {
 namespace {
 
@@ -71,7 +73,7 @@ std::optional<std::string> CvdFault(const CvdCoefficients& c) {
 }
 
 CvdSensor::CvdSensor(const CvdCoefficients& coefficients) : coefficients_(coefficients) {
-    if (const auto fault = CvdFault(coefficients)) throw std::invalid_argument(*fault);
+    if (const auto fault = CvdFault(coefficients)) Raise(std::invalid_argument(*fault));
     rmin_ = EquationAt(coefficients_, Tmin);
     rmax_ = EquationAt(coefficients_, Tmax);
 }

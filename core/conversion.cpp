@@ -47,6 +47,17 @@ std::optional<FoundTemperature> TemperatureAtSignal(Extended m, GraduationIndex 
     return FoundTemperature{r, false};
 }
 
+namespace {
+
+// What TemperatureToSignal gives for the temperature value t.
+ConversionOutcome SignalForTemperature(Extended t, GraduationIndex index, std::string_view decimalSeparator) {
+    const std::optional<Extended> signal = SignalAtTemperature(t, index);
+    if (!signal) return ConversionOutcome::OutOfRange();
+    return ConversionOutcome::Converted(FormatGeneral(*signal, decimalSeparator));
+}
+
+}  // namespace
+
 ConversionOutcome TemperatureForSignal(Extended m, GraduationIndex index, std::string_view decimalSeparator) {
     const std::optional<FoundTemperature> found = TemperatureAtSignal(m, index);
     if (!found) return ConversionOutcome::OutOfRange();
@@ -56,15 +67,28 @@ ConversionOutcome TemperatureForSignal(Extended m, GraduationIndex index, std::s
 
 ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index, std::string_view decimalSeparator) {
     if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
-    const Extended t = ParseNumber(text, decimalSeparator);
-    const std::optional<Extended> signal = SignalAtTemperature(t, index);
-    if (!signal) return ConversionOutcome::OutOfRange();
-    return ConversionOutcome::Converted(FormatGeneral(*signal, decimalSeparator));
+    return SignalForTemperature(ParseNumber(text, decimalSeparator), index, decimalSeparator);
 }
 
 ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index, std::string_view decimalSeparator) {
     if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
     return TemperatureForSignal(ParseNumber(text, decimalSeparator), index, decimalSeparator);
+}
+
+OrConvertFault<ConversionOutcome> TryTemperatureToSignal(std::string_view text, GraduationIndex index,
+                                                         std::string_view decimalSeparator) {
+    if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
+    const OrConvertFault<Extended> t = TryParseNumber(text, decimalSeparator);
+    if (!t.HasValue()) return t.Fault();
+    return SignalForTemperature(t.Value(), index, decimalSeparator);
+}
+
+OrConvertFault<ConversionOutcome> TrySignalToTemperature(std::string_view text, GraduationIndex index,
+                                                         std::string_view decimalSeparator) {
+    if (ClearsTheOtherField(text)) return ConversionOutcome::Cleared();
+    const OrConvertFault<Extended> m = TryParseNumber(text, decimalSeparator);
+    if (!m.HasValue()) return m.Fault();
+    return TemperatureForSignal(m.Value(), index, decimalSeparator);
 }
 
 }  // namespace tarnvell

@@ -7,6 +7,7 @@
 
 #include "core/extended.h"
 #include "core/graduation_catalogue.h"
+#include "core/number_text.h"
 
 namespace tarnvell {
 
@@ -50,6 +51,13 @@ ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex ind
 //   B, "-0.0011" -> "5"        B, "0.0001" -> "42.5"       S, "18.6616" -> OutOfRange
 // Throws EConvertError for a text that is no number, std::out_of_range for an index that is not 0 to 16.
 ConversionOutcome SignalToTemperature(std::string_view text, GraduationIndex index, std::string_view decimalSeparator);
+
+// The two conversions without exceptions for a text: a text that is no number gives the fault that the
+// forms above throw as EConvertError. An index that is not 0 to 16 still throws std::out_of_range.
+OrConvertFault<ConversionOutcome> TryTemperatureToSignal(std::string_view text, GraduationIndex index,
+                                                         std::string_view decimalSeparator);
+OrConvertFault<ConversionOutcome> TrySignalToTemperature(std::string_view text, GraduationIndex index,
+                                                         std::string_view decimalSeparator);
 
 // The two conversions on values rather than texts, for callers that compute with the signal.
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/graduation_tables.h"
+#include "core/raise.h"
 #include "core/sensor_name.h"
 
 namespace tarnvell {
@@ -66,7 +67,7 @@ const std::array<Graduation, GraduationCount>& GraduationCatalogue() {
 }
 
 const Graduation& GraduationAt(GraduationIndex index) {
-    if (!IsGraduationIndex(index)) throw std::out_of_range("graduation index must be 0 to 16");
+    if (!IsGraduationIndex(index)) Raise(std::out_of_range("graduation index must be 0 to 16"));
     return GraduationCatalogue()[static_cast<std::size_t>(index)];
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/raise.h"
+
 namespace tarnvell {
 namespace {
 
@@ -83,7 +85,7 @@ std::size_t Utf8CharacterLength(std::string_view text) {
 // The formats build their texts in a fixed buffer with room for one character of up to four bytes.
 std::string_view CheckedSeparator(std::string_view separator) {
     if (!separator.empty() && !IsOneUtf8Character(separator))
-        throw std::invalid_argument("the decimal separator must be one UTF-8 character");
+        Raise(std::invalid_argument("the decimal separator must be one UTF-8 character"));
     return SeparatorOrPoint(separator);
 }
 
@@ -201,19 +203,29 @@ int PatternDecimals(std::string_view pattern) {
 
 }  // namespace
 
-EConvertError::EConvertError(std::string_view text) : EConvertError(text, text.size()) {}
+ConvertFault::ConvertFault(std::string_view text) : ConvertFault(text, text.size()) {}
 
-EConvertError::EConvertError(std::string_view text, std::size_t stopsAt)
-    : EConvertError(text, stopsAt, ConvertErrorMessage(text)) {}
+ConvertFault::ConvertFault(std::string_view text, std::size_t stopsAt)
+    : text_(text), message_(ConvertErrorMessage(text)), stopsAt_(stopsAt) {}
 
-EConvertError::EConvertError(std::string_view text, std::size_t stopsAt, std::string message)
-    : std::runtime_error(message), text_(text), message_(std::move(message)), stopsAt_(stopsAt) {}
+EConvertError::EConvertError(std::string_view text) : EConvertError(ConvertFault(text)) {}
+
+EConvertError::EConvertError(std::string_view text, std::size_t stopsAt) : EConvertError(ConvertFault(text, stopsAt)) {}
+
+EConvertError::EConvertError(ConvertFault fault) : std::runtime_error(fault.Message()), fault_(std::move(fault)) {}
 
 Extended ScaleByPowerOfTen(Extended value, long long exponent) { return Scale(value, exponent); }
 
 bool IsOneUtf8Character(std::string_view text) { return !text.empty() && Utf8CharacterLength(text) == text.size(); }
 
-Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
+namespace {
+
+// Where ReadNumber reports a text that is a number.
+constexpr std::size_t IsANumber = std::string_view::npos;
+
+// The value of a number text into `value`; returns IsANumber, or for a text that is no number the
+// place where it stops being one (the text's size for a value beyond the extended range).
+std::size_t ReadNumber(std::string_view text, std::string_view decimalSeparator, Extended& value) {
     const std::string_view separator = SeparatorOrPoint(decimalSeparator);
     const std::size_t size = text.size();
     std::size_t at = 0;
@@ -257,7 +269,7 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
         tookDigitOrSeparator = true;
         takeDigits(true);
     }
-    if (!tookDigitOrSeparator) throw EConvertError(text, at);
+    if (!tookDigitOrSeparator) return at;
     if (!roundedSteps) mantissa = static_cast<Extended>(exactMantissa);
 
     long long exponent = 0;
@@ -272,13 +284,30 @@ Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
     }
     while (at < size && text[at] == ' ')
         ++at;
-    if (at != size) throw EConvertError(text, at);
+    if (at != size) return at;
 
     // A mantissa of thousands of digits overflows on its own, whatever the exponent.
-    if (IsInf(mantissa)) throw EConvertError(text);
-    const Extended value = Scale(mantissa, exponent - fractionDigits);
-    if (!IsFinite(value)) throw EConvertError(text);
-    return negative ? -value : value;
+    if (IsInf(mantissa)) return size;
+    const Extended scaled = Scale(mantissa, exponent - fractionDigits);
+    if (!IsFinite(scaled)) return size;
+    value = negative ? -scaled : scaled;
+    return IsANumber;
+}
+
+}  // namespace
+
+Extended ParseNumber(std::string_view text, std::string_view decimalSeparator) {
+    Extended value = 0;
+    const std::size_t stopsAt = ReadNumber(text, decimalSeparator, value);
+    if (stopsAt != IsANumber) Raise(EConvertError(text, stopsAt));
+    return value;
+}
+
+OrConvertFault<Extended> TryParseNumber(std::string_view text, std::string_view decimalSeparator) {
+    Extended value = 0;
+    const std::size_t stopsAt = ReadNumber(text, decimalSeparator, value);
+    if (stopsAt != IsANumber) return ConvertFault(text, stopsAt);
+    return value;
 }
 
 std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {
@@ -331,7 +360,7 @@ std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {
 
 std::string FormatWithPattern(Extended value, std::string_view pattern, std::string_view decimalSeparator) {
     const int decimals = PatternDecimals(pattern);
-    if (decimals < 0) throw std::invalid_argument("unsupported number pattern: " + std::string(pattern));
+    if (decimals < 0) Raise(std::invalid_argument("unsupported number pattern: " + std::string(pattern)));
     const std::string_view separator = CheckedSeparator(decimalSeparator);
     if (!IsFinite(value)) return NonFiniteText(value);
     if (value == 0 || IsSubnormal(value)) return "";

@@ -3,38 +3,82 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include "core/extended.h"
+#include "core/raise.h"
 
 namespace tarnvell {
 
-// A text that is no number. The message is "'<text>' is not a valid floating point value", with the
-// whole text as it was given, blanks included.
-class EConvertError : public std::runtime_error {
+// A text that is no number, as a value: the text as it was given, blanks included, where it stops
+// being a number and the message "'<text>' is not a valid floating point value". EConvertError carries
+// one; TryParseNumber and the other Try functions hand one back instead of throwing.
+class ConvertFault {
 public:
-    explicit EConvertError(std::string_view text);
+    // Stops at the text's size.
+    explicit ConvertFault(std::string_view text);
     // `stopsAt`: the byte offset where the text stops being a number, so that a message that shortens a
     // long text can keep that place in view.
-    EConvertError(std::string_view text, std::size_t stopsAt);
+    ConvertFault(std::string_view text, std::size_t stopsAt);
     const std::string& Text() const { return text_; }
     // Where the text stops being a number: the first byte that no number can go on with, or the text's
     // size when the text ends too early ("-") or its value is beyond the extended range.
     std::size_t StopsAt() const { return stopsAt_; }
-    // The whole message; unlike what(), it keeps a NUL character that the text may hold.
+    // The whole message; it keeps a NUL character that the text may hold.
     const std::string& Message() const { return message_; }
 
-private:
-    EConvertError(std::string_view text, std::size_t stopsAt, std::string message);
+    bool operator==(const ConvertFault&) const = default;
 
+private:
     std::string text_;
     std::string message_;
     std::size_t stopsAt_;
 };
 
+// A text that is no number, thrown: what() is the fault's message (up to a NUL character it may hold).
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(std::string_view text);
+    EConvertError(std::string_view text, std::size_t stopsAt);
+    explicit EConvertError(ConvertFault fault);
+    const ConvertFault& Fault() const { return fault_; }
+    const std::string& Text() const { return fault_.Text(); }
+    std::size_t StopsAt() const { return fault_.StopsAt(); }
+    // The whole message; unlike what(), it keeps a NUL character that the text may hold.
+    const std::string& Message() const { return fault_.Message(); }
+
+private:
+    ConvertFault fault_;
+};
+
+// What a function that reads a number text gives back without throwing: its value, or the fault that
+// its throwing form raises as EConvertError.
+template <typename T>
+class OrConvertFault {
+public:
+    OrConvertFault(T value) : content_(std::in_place_index<0>, std::move(value)) {}
+    OrConvertFault(ConvertFault fault) : content_(std::in_place_index<1>, std::move(fault)) {}
+
+    bool HasValue() const { return content_.index() == 0; }
+    // Only when HasValue().
+    const T& Value() const { return *std::get_if<0>(&content_); }
+    // Only when not HasValue().
+    const ConvertFault& Fault() const { return *std::get_if<1>(&content_); }
+
+private:
+    std::variant<T, ConvertFault> content_;
+};
+
+// The value, or the fault thrown as EConvertError: the throwing form of a Try function.
+template <typename T>
+T ValueOrRaise(const OrConvertFault<T>& outcome);
+
 // Every function here takes the decimal separator from its caller (the user's locale, applied at the
 // edge of the program): one character, UTF-8 encoded, so one to four bytes; an empty separator stands
 // for ".". The two formats throw std::invalid_argument for a separator that is not exactly one
-// well-formed UTF-8 character ("ab", a lone continuation byte, five bytes). Texts are UTF-8.
+// well-formed UTF-8 character ("ab", a lone continuation byte, five bytes); built without exceptions,
+// they end the program instead (see Raise). Texts are UTF-8.
 
 // Whether `text` is exactly one well-formed UTF-8 character: what the formats take as a separator.
 bool IsOneUtf8Character(std::string_view text);
@@ -53,6 +97,10 @@ bool IsOneUtf8Character(std::string_view text);
 // an exponent with 500 or more, any other leftover character, and a value beyond the extended range.
 // A value too small for the range becomes a denormal or zero and is accepted.
 Extended ParseNumber(std::string_view text, std::string_view decimalSeparator);
+
+// ParseNumber without exceptions: the value, or for a text that ParseNumber refuses the fault that it
+// throws (the same text, place and message).
+OrConvertFault<Extended> TryParseNumber(std::string_view text, std::string_view decimalSeparator);
 
 // The general text of a value with at most 15 significant digits.
 //   0 and -0 -> "0"        18.6615 -> "18.6615"    -0.2356 -> "-0.2356"     0.0001 -> "0.0001"
@@ -80,5 +128,11 @@ std::string FourDecimals(Extended value, std::string_view decimalSeparator);
 // 10^(32·k) for k = 1..15, then 10^(512·k), each a nearest 80-bit constant and each step rounded;
 // a negative exponent divides. Exact for |exponent| <= 27 as one correctly rounded operation.
 Extended ScaleByPowerOfTen(Extended value, long long exponent);
+
+template <typename T>
+T ValueOrRaise(const OrConvertFault<T>& outcome) {
+    if (!outcome.HasValue()) Raise(EConvertError(outcome.Fault()));
+    return outcome.Value();
+}
 
 }  // namespace tarnvell

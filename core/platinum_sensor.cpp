@@ -62,12 +62,12 @@ Coefficients ReadCoefficients(std::string_view list, std::string_view form) {
         return read;
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        try {
-            read.Numbers[i] = ParseNumber(texts[i], ".");
-        } catch (const EConvertError& error) {
-            read.Refusal = error.Message() + " (coefficients are written with a full stop and parted by commas)";
+        const OrConvertFault<Extended> number = TryParseNumber(texts[i], ".");
+        if (!number.HasValue()) {
+            read.Refusal = number.Fault().Message() + " (coefficients are written with a full stop and parted by commas)";
             return read;
         }
+        read.Numbers[i] = number.Value();
     }
     return read;
 }

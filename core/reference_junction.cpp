@@ -21,18 +21,34 @@ std::optional<Extended> ReferenceJunction::HotEndAt(Extended measuredEmf) const 
     return sensor_.TemperatureAt(measuredEmf + junctionEmf_);
 }
 
-ConversionOutcome ReferenceJunction::MeasuredEmf(std::string_view temperatureText, TemperatureUnit unit,
-                                                 std::string_view separator) const {
+OrConvertFault<ConversionOutcome> ReferenceJunction::TryMeasuredEmf(std::string_view temperatureText,
+                                                                    TemperatureUnit unit,
+                                                                    std::string_view separator) const {
     if (ClearsTheOtherField(temperatureText)) return ConversionOutcome::Cleared();
-    const std::optional<Extended> emf = MeasuredEmfAt(ToCelsius(ParseNumber(temperatureText, separator), unit));
+    const OrConvertFault<Extended> hotEnd = TryParseNumber(temperatureText, separator);
+    if (!hotEnd.HasValue()) return hotEnd.Fault();
+    const std::optional<Extended> emf = MeasuredEmfAt(ToCelsius(hotEnd.Value(), unit));
     if (!emf) return ConversionOutcome::OutOfRange();
     return ConversionOutcome::Converted(sensor_.SignalText(*emf, separator));
 }
 
+OrConvertFault<ConversionOutcome> ReferenceJunction::TryHotEndTemperature(std::string_view emfText,
+                                                                          TemperatureUnit unit,
+                                                                          std::string_view separator) const {
+    if (ClearsTheOtherField(emfText)) return ConversionOutcome::Cleared();
+    const OrConvertFault<Extended> emf = TryParseNumber(emfText, separator);
+    if (!emf.HasValue()) return emf.Fault();
+    return sensor_.TemperatureFor(emf.Value() + junctionEmf_, unit, separator);
+}
+
+ConversionOutcome ReferenceJunction::MeasuredEmf(std::string_view temperatureText, TemperatureUnit unit,
+                                                 std::string_view separator) const {
+    return ValueOrRaise(TryMeasuredEmf(temperatureText, unit, separator));
+}
+
 ConversionOutcome ReferenceJunction::HotEndTemperature(std::string_view emfText, TemperatureUnit unit,
                                                        std::string_view separator) const {
-    if (ClearsTheOtherField(emfText)) return ConversionOutcome::Cleared();
-    return sensor_.TemperatureFor(ParseNumber(emfText, separator) + junctionEmf_, unit, separator);
+    return ValueOrRaise(TryHotEndTemperature(emfText, unit, separator));
 }
 
 }  // namespace tarnvell

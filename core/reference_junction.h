@@ -25,8 +25,13 @@ public:
     std::optional<Extended> HotEndAt(Extended measuredEmf) const;
 
     // Text to text as the sensor's own conversions, temperatures in `unit`: the EMF the instrument shows
-    // for a hot end at the typed temperature, and the hot end's temperature for a typed EMF. Throws
-    // EConvertError for a text that is no number.
+    // for a hot end at the typed temperature, and the hot end's temperature for a typed EMF. A text that
+    // is no number gives its fault.
+    OrConvertFault<ConversionOutcome> TryMeasuredEmf(std::string_view temperatureText, TemperatureUnit unit,
+                                                     std::string_view separator) const;
+    OrConvertFault<ConversionOutcome> TryHotEndTemperature(std::string_view emfText, TemperatureUnit unit,
+                                                           std::string_view separator) const;
+    // The same, throwing EConvertError for a text that is no number.
     ConversionOutcome MeasuredEmf(std::string_view temperatureText, TemperatureUnit unit,
                                   std::string_view separator) const;
     ConversionOutcome HotEndTemperature(std::string_view emfText, TemperatureUnit unit,

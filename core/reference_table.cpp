@@ -14,11 +14,9 @@ struct TableValue {
 TableValue ReadValue(TableNumber number, const std::optional<std::string>& given, Extended fallback,
                      std::string_view separator) {
     if (!given) return {fallback, std::nullopt};
-    try {
-        return {ParseNumber(*given, separator), std::nullopt};
-    } catch (const EConvertError& error) {
-        return {0, TableRefusal{number, TableFault::NoNumber, error.Message()}};
-    }
+    const OrConvertFault<Extended> value = TryParseNumber(*given, separator);
+    if (!value.HasValue()) return {0, TableRefusal{number, TableFault::NoNumber, value.Fault().Message()}};
+    return {value.Value(), std::nullopt};
 }
 
 Extended Degrees(std::int64_t units) { return static_cast<Extended>(units) / Extended(UnitsPerDegree); }

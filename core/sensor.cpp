@@ -22,18 +22,32 @@ Sensor::Sensor(std::string name, std::shared_ptr<const SensorModel> model)
 
 std::string_view Sensor::SignalUnit() const { return IsThermocouple() ? "mV" : "Ω"; }
 
-ConversionOutcome Sensor::ToSignal(std::string_view temperatureText, TemperatureUnit unit,
-                                   std::string_view separator) const {
+OrConvertFault<ConversionOutcome> Sensor::TryToSignal(std::string_view temperatureText, TemperatureUnit unit,
+                                                      std::string_view separator) const {
     if (ClearsTheOtherField(temperatureText)) return ConversionOutcome::Cleared();
-    const std::optional<Extended> signal = SignalAt(ToCelsius(ParseNumber(temperatureText, separator), unit));
+    const OrConvertFault<Extended> temperature = TryParseNumber(temperatureText, separator);
+    if (!temperature.HasValue()) return temperature.Fault();
+    const std::optional<Extended> signal = SignalAt(ToCelsius(temperature.Value(), unit));
     if (!signal) return ConversionOutcome::OutOfRange();
     return ConversionOutcome::Converted(SignalText(*signal, separator));
 }
 
+OrConvertFault<ConversionOutcome> Sensor::TryToTemperature(std::string_view signalText, TemperatureUnit unit,
+                                                           std::string_view separator) const {
+    if (ClearsTheOtherField(signalText)) return ConversionOutcome::Cleared();
+    const OrConvertFault<Extended> signal = TryParseNumber(signalText, separator);
+    if (!signal.HasValue()) return signal.Fault();
+    return TemperatureFor(signal.Value(), unit, separator);
+}
+
+ConversionOutcome Sensor::ToSignal(std::string_view temperatureText, TemperatureUnit unit,
+                                   std::string_view separator) const {
+    return ValueOrRaise(TryToSignal(temperatureText, unit, separator));
+}
+
 ConversionOutcome Sensor::ToTemperature(std::string_view signalText, TemperatureUnit unit,
                                         std::string_view separator) const {
-    if (ClearsTheOtherField(signalText)) return ConversionOutcome::Cleared();
-    return TemperatureFor(ParseNumber(signalText, separator), unit, separator);
+    return ValueOrRaise(TryToTemperature(signalText, unit, separator));
 }
 
 std::string TemperatureText(Extended value, TemperatureUnit unit, std::string_view separator) {

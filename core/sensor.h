@@ -7,6 +7,7 @@
 
 #include "core/conversion.h"
 #include "core/graduation_catalogue.h"
+#include "core/number_text.h"
 #include "core/temperature_units.h"
 
 namespace tarnvell {
@@ -69,7 +70,12 @@ public:
 
     // Text to text as the window's two fields: a text that ClearsTheOtherField gives Cleared;
     // temperatures are read and written in `unit`, and judged in range in °C. With a graduation in °C
-    // the texts are exactly the window's. Throws EConvertError for a text that is no number.
+    // the texts are exactly the window's. A text that is no number gives its fault.
+    OrConvertFault<ConversionOutcome> TryToSignal(std::string_view temperatureText, TemperatureUnit unit,
+                                                  std::string_view separator) const;
+    OrConvertFault<ConversionOutcome> TryToTemperature(std::string_view signalText, TemperatureUnit unit,
+                                                       std::string_view separator) const;
+    // The same, throwing EConvertError for a text that is no number.
     ConversionOutcome ToSignal(std::string_view temperatureText, TemperatureUnit unit,
                                std::string_view separator) const;
     ConversionOutcome ToTemperature(std::string_view signalText, TemperatureUnit unit,

@@ -2,6 +2,9 @@
 // them, the catalogue, the description lines and the key filter. The page writes a text into the input
 // buffer (UTF-8, or UTF-16 for the key filter), calls a function and reads the answer from the result
 // buffer.
+//
+// The module is built without exceptions (web/CMakeLists.txt): a text that is no number comes back as
+// a value (TryOtherFieldAfterChange), and a graduation index is checked before anything uses it.
 
 #include <cstdint>
 #include <string>
@@ -30,6 +33,13 @@ constexpr int MaxDecimals = 4;
 
 std::string_view InputText(std::uint32_t length) { return {input.data(), length}; }
 
+// The page sends only the selector's indices, 0 to 16. Any other stops the call with a trap, which the
+// page sees as a thrown WebAssembly.RuntimeError.
+GraduationIndex CheckedGraduation(int graduation) {
+    if (!IsGraduationIndex(graduation)) __builtin_trap();
+    return graduation;
+}
+
 // The answers of tv_convert.
 enum ConvertStatus : int { Shown = 0, ShownInRed = 1, NoNumber = 2 };
 
@@ -54,16 +64,16 @@ extern "C" {
 [[clang::export_name("tv_convert")]] int TvConvert(int signalField, int graduation, std::uint32_t separator,
                                                    std::uint32_t length) {
     const std::string separatorText = separator == ',' ? "," : ".";
-    try {
-        const FieldContent content =
-            OtherFieldAfterChange(signalField != 0 ? NumberField::Signal : NumberField::Temperature, InputText(length),
-                                  graduation, separatorText);
-        result = content.Text;
-        return content.Colour == FieldColour::Red ? ShownInRed : Shown;
-    } catch (const EConvertError& error) {
-        result = ShortenedForDisplay(WithClosingFullStop(error.Message()), LongestShownMessage, error.StopsAt());
+    const OrConvertFault<FieldContent> content =
+        TryOtherFieldAfterChange(signalField != 0 ? NumberField::Signal : NumberField::Temperature, InputText(length),
+                                 CheckedGraduation(graduation), separatorText);
+    if (!content.HasValue()) {
+        const ConvertFault& fault = content.Fault();
+        result = ShortenedForDisplay(WithClosingFullStop(fault.Message()), LongestShownMessage, fault.StopsAt());
         return NoNumber;
     }
+    result = content.Value().Text;
+    return content.Value().Colour == FieldColour::Red ? ShownInRed : Shown;
 }
 
 // The catalogue, one line per graduation: item text, the unit label's caption and what a screen reader
@@ -79,7 +89,8 @@ extern "C" {
 // The description of a graduation, each line ended by a line feed.
 [[clang::export_name("tv_description")]] std::uint32_t TvDescription(int graduation) {
     result.clear();
-    for (const std::string& line : DescriptionLines(graduation, GraduationCatalogue().at(graduation).ItemText))
+    const Graduation& g = GraduationAt(CheckedGraduation(graduation));
+    for (const std::string& line : DescriptionLines(g.Index, g.ItemText))
         result += line + '\n';
     return static_cast<std::uint32_t>(result.size());
 }

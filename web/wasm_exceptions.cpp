@@ -2,7 +2,12 @@
 // leaves out (it is built without exceptions). The compiler (-fwasm-exceptions) turns try/catch into
 // WebAssembly's try/catch instructions; a catch block asks _Unwind_CallPersonality which of its
 // handlers takes the exception and then dispatches on the answer. Thrown are the core's and the
-// converter's error classes, all with single public inheritance; catch (...) takes everything.
+// converter's error classes, all with single public inheritance, and std::bad_alloc (web/allocation.cpp);
+// catch (...) takes everything.
+//
+// The code that calls these functions, the landing pad context and the layout of the exception tables
+// are clang 14's; web/CMakeLists.txt refuses any other compiler. tests/web/wasm_exceptions_test.cpp
+// tries what the converter relies on.
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +29,36 @@ struct alignas(16) Thrown {
 
 Thrown* caughtExceptions = nullptr;
 int uncaughtExceptions = 0;
+
+// Once memory has run out, the std::bad_alloc that says so still needs room. An exception that calloc
+// finds no room for takes one of these slots, as long as it fits.
+constexpr std::size_t ReserveSlotSize = 128;  // the header and an object of up to 96 bytes
+constexpr std::size_t ReserveSlots = 4;
+alignas(Thrown) unsigned char reserve[ReserveSlots][ReserveSlotSize];
+bool reserveTaken[ReserveSlots];
+
+// Room for the header and an object of `size` bytes, zeroed; null when there is none.
+void* AllocateThrown(std::size_t size) {
+    if (void* memory = std::calloc(1, sizeof(Thrown) + size)) return memory;
+    if (sizeof(Thrown) + size > ReserveSlotSize) return nullptr;
+    for (std::size_t i = 0; i < ReserveSlots; ++i) {
+        if (reserveTaken[i]) continue;
+        reserveTaken[i] = true;
+        std::memset(reserve[i], 0, ReserveSlotSize);
+        return reserve[i];
+    }
+    return nullptr;
+}
+
+void FreeThrown(Thrown* header) {
+    const auto address = reinterpret_cast<std::uintptr_t>(header);
+    const auto first = reinterpret_cast<std::uintptr_t>(reserve);
+    if (address >= first && address < first + sizeof reserve) {
+        reserveTaken[(address - first) / ReserveSlotSize] = false;
+    } else {
+        std::free(header);
+    }
+}
 
 Thrown* HeaderOf(void* object) { return static_cast<Thrown*>(object) - 1; }
 void* ObjectOf(Thrown* header) { return header + 1; }
@@ -162,12 +197,12 @@ int _Unwind_CallPersonality(void* exception) {
 }
 
 void* __cxa_allocate_exception(std::size_t size) noexcept {
-    void* memory = std::calloc(1, sizeof(Thrown) + size);
+    void* memory = AllocateThrown(size);
     if (memory == nullptr) std::terminate();
     return ObjectOf(static_cast<Thrown*>(memory));
 }
 
-void __cxa_free_exception(void* object) noexcept { std::free(HeaderOf(object)); }
+void __cxa_free_exception(void* object) noexcept { FreeThrown(HeaderOf(object)); }
 
 [[noreturn]] void __cxa_throw(void* object, std::type_info* type, void* (*destroy)(void*)) {
     Thrown* header = HeaderOf(object);
@@ -201,7 +236,7 @@ void __cxa_end_catch() {
     caughtExceptions = thrown->NextCaught;
     if (thrown->Rethrown) return;  // it travels on
     if (thrown->Destroy != nullptr) thrown->Destroy(ObjectOf(thrown));
-    std::free(thrown);
+    FreeThrown(thrown);
 }
 
 [[noreturn]] void __cxa_rethrow() {

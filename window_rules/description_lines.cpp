@@ -4,6 +4,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "core/raise.h"
+
 namespace tarnvell {
 namespace {
 
@@ -168,7 +170,7 @@ Lines OwnLines(std::string_view designation) {
     for (const Description& description : Descriptions) {
         if (description.Designation == designation) return description.Text;
     }
-    throw std::logic_error("no description for graduation " + std::string(designation));
+    Raise(std::logic_error("no description for graduation " + std::string(designation)));
 }
 
 // Closes every thermocouple's description.
@@ -185,7 +187,7 @@ constexpr std::string_view ColdJunctionNote[] = {
 
 std::vector<std::string> DescriptionLines(GraduationIndex index, std::string_view itemText) {
     if (!IsGraduationIndex(index)) {
-        throw std::out_of_range("graduation index " + std::to_string(index) + " is not 0 to 16");
+        Raise(std::out_of_range("graduation index " + std::to_string(index) + " is not 0 to 16"));
     }
     const Graduation& graduation = GraduationAt(index);
     const Lines own = OwnLines(graduation.Designation);

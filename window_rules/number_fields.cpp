@@ -3,14 +3,28 @@
 #include "core/conversion.h"
 
 namespace tarnvell {
+namespace {
+
+FieldContent ContentOf(const ConversionOutcome& outcome) {
+    const FieldColour colour = outcome.Kind == OutcomeKind::OutOfRange ? FieldColour::Red : FieldColour::WindowText;
+    return {std::string(outcome.ShownText()), colour};
+}
+
+}  // namespace
 
 FieldContent OtherFieldAfterChange(NumberField changed, std::string_view text, GraduationIndex graduation,
                                    std::string_view decimalSeparator) {
-    const ConversionOutcome outcome = changed == NumberField::Temperature
-                                          ? TemperatureToSignal(text, graduation, decimalSeparator)
-                                          : SignalToTemperature(text, graduation, decimalSeparator);
-    const FieldColour colour = outcome.Kind == OutcomeKind::OutOfRange ? FieldColour::Red : FieldColour::WindowText;
-    return {std::string(outcome.ShownText()), colour};
+    return ContentOf(changed == NumberField::Temperature ? TemperatureToSignal(text, graduation, decimalSeparator)
+                                                         : SignalToTemperature(text, graduation, decimalSeparator));
+}
+
+OrConvertFault<FieldContent> TryOtherFieldAfterChange(NumberField changed, std::string_view text,
+                                                      GraduationIndex graduation, std::string_view decimalSeparator) {
+    const OrConvertFault<ConversionOutcome> outcome = changed == NumberField::Temperature
+                                                          ? TryTemperatureToSignal(text, graduation, decimalSeparator)
+                                                          : TrySignalToTemperature(text, graduation, decimalSeparator);
+    if (!outcome.HasValue()) return outcome.Fault();
+    return ContentOf(outcome.Value());
 }
 
 std::string_view SignalUnitCaption(GraduationIndex graduation) {

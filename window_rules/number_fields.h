@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/graduation_catalogue.h"
+#include "core/number_text.h"
 
 namespace tarnvell {
 
@@ -32,6 +33,11 @@ struct FieldContent {
 // std::out_of_range for a graduation index that is not 0 to 16.
 FieldContent OtherFieldAfterChange(NumberField changed, std::string_view text, GraduationIndex graduation,
                                    std::string_view decimalSeparator);
+
+// The same without exceptions for a text: a text that is no number gives the fault that
+// OtherFieldAfterChange throws as EConvertError. An index that is not 0 to 16 still throws.
+OrConvertFault<FieldContent> TryOtherFieldAfterChange(NumberField changed, std::string_view text,
+                                                      GraduationIndex graduation, std::string_view decimalSeparator);
 
 // The caption of the signal field's unit label: "mV 电势" for a thermocouple, "Ω 欧姆" for a resistance
 // thermometer.

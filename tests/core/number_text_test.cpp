@@ -51,6 +51,10 @@ TEST_P(ParseNumberAccepts, GivesTheNearestExtendedValue) {
     const Extended value = ParseNumber(c.text, c.separator);
     EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
     EXPECT_EQ(SignBit(value), SignBit(c.expected)) << "sign of zero for \"" << c.text << '"';
+    const OrConvertFault<Extended> tried = TryParseNumber(c.text, c.separator);
+    ASSERT_TRUE(tried.HasValue()) << "TryParseNumber refuses \"" << c.text << '"';
+    EXPECT_EQ(tried.Value(), c.expected) << "TryParseNumber of \"" << c.text << '"';
+    EXPECT_EQ(SignBit(tried.Value()), SignBit(c.expected)) << "TryParseNumber's sign of zero for \"" << c.text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,6 +100,9 @@ TEST_P(ParseNumberRefuses, WithTheWholeTextInTheMessage) {
         EXPECT_EQ(error.Message(), "'" + c.text + "' is not a valid floating point value");
         EXPECT_TRUE(error.Message().starts_with(error.what()));
         EXPECT_EQ(error.Text(), c.text);
+        const OrConvertFault<Extended> tried = TryParseNumber(c.text, c.separator);
+        ASSERT_FALSE(tried.HasValue()) << "TryParseNumber takes \"" << c.text << '"';
+        EXPECT_EQ(tried.Fault(), error.Fault()) << "TryParseNumber's fault differs from the thrown one";
     }
 }
 
@@ -302,6 +309,9 @@ TEST(ParseNumber, ErrorTellsWhereTheTextStopsBeingANumber) {
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.StopsAt(), c.stopsAt) << c.text.substr(0, 20);
             EXPECT_EQ(error.Text(), c.text);
+            const OrConvertFault<Extended> tried = TryParseNumber(c.text, ".");
+            ASSERT_FALSE(tried.HasValue()) << c.text.substr(0, 20);
+            EXPECT_EQ(tried.Fault().StopsAt(), c.stopsAt) << "TryParseNumber of " << c.text.substr(0, 20);
         }
     }
 }

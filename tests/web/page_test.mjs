@@ -1,6 +1,6 @@
 // Drives the page in Debian's headless Chromium: graduations, the worked examples in both fields, the
-// red out-of-range text, the key filter under a point and a comma language, the alert, the phone
-// viewport and a reload with the server stopped.
+// red out-of-range text, the key filter under a point and a comma language, the alert, long pastes
+// and the fields' length limit, the phone viewport and a reload with the server stopped.
 //   node page_test.mjs PAGE_DIRECTORY PORT
 import { spawn } from 'node:child_process';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -38,11 +38,24 @@ const browser = await puppeteer.launch({
   args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
 });
 
+// Script errors on any page opened, which the checks at the end expect to be none.
+const pageErrors = [];
 async function openPage(language) {
   const context = await browser.createBrowserContext();
+  await context.overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const page = await context.newPage();
+  page.on('pageerror', (error) => pageErrors.push(error.message));
   await page.evaluateOnNewDocument((lang) => {
     Object.defineProperty(navigator, 'language', { get: () => lang });
+    // The page's module memory, kept where a test can see how large it is.
+    for (const name of ['instantiate', 'instantiateStreaming']) {
+      const instantiate = WebAssembly[name];
+      WebAssembly[name] = async (...args) => {
+        const result = await instantiate.apply(WebAssembly, args);
+        window.testedMemory = (result.instance ?? result).exports.memory;
+        return result;
+      };
+    }
   }, language);
   await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
   await page.goto(url);
@@ -59,6 +72,17 @@ async function typeInto(page, id, text) {
   await page.keyboard.press('Backspace');
   await page.type(`#${id}`, text);
 }
+// Pastes through the clipboard with Ctrl+V at the end of the field's text.
+async function pasteInto(page, id, text) {
+  await page.focus(`#${id}`);
+  await page.keyboard.press('End');
+  await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV', { commands: ['paste'] });
+  await page.keyboard.up('Control');
+}
+const memorySize = (page) => page.evaluate(() => window.testedMemory.buffer.byteLength);
+const alertOf = (page) => page.$eval('#Alert1', (e) => e.textContent);
 
 const Graduations = { S: 0, B: 2, K: 3, PT100: 8 };
 try {
@@ -122,6 +146,48 @@ try {
   await comma.select('#ComboBox1', String(Graduations.S));
   await typeInto(comma, 'Edit1', '100.5.');
   check('key filter, comma language', [await valueOf(comma, 'Edit1'), await valueOf(comma, 'Edit2')], ['100,5', '0,64959']);
+
+  // Long pastes, each on a fresh page. The fields hold at most the window's 32767 characters (UTF-16
+  // code units): a longer paste is cut there, between two characters. A text that makes the module's
+  // memory grow while the page hands it over or filters a key must still be converted or filtered.
+  const Longest = 32767;
+  const spaces = await openPage('zh-CN');
+  await choose(spaces, Graduations.K);
+  await typeInto(spaces, 'Edit1', '100');
+  await pasteInto(spaces, 'Edit1', `${' '.repeat(65536)}x`);
+  const cut = await valueOf(spaces, 'Edit1');
+  check('65536 spaces and x pasted after 100: cut at the limit, before the x, and converted',
+    [cut.length, cut === `100${' '.repeat(Longest - 3)}`, await valueOf(spaces, 'Edit2'), await alertOf(spaces)],
+    [Longest, true, '4.0962', '']);
+
+  const wide = await openPage('zh-CN');
+  let grownFrom = await memorySize(wide);
+  await pasteInto(wide, 'Edit1', '温'.repeat(40000));  // three bytes each in UTF-8
+  check('a paste of 40000 Chinese characters is cut at the limit', (await valueOf(wide, 'Edit1')).length, Longest);
+  check('... handing it over grows the module\'s memory', (await memorySize(wide)) > grownFrom, true);
+  check('... and its message shows', /^'温+ … 温+' is not a valid floating point value\.$/.test(await alertOf(wide)), true);
+
+  const keyed = await openPage('zh-CN');
+  await pasteInto(keyed, 'Edit1', `1${' '.repeat(30000)}`);
+  grownFrom = await memorySize(keyed);
+  await keyed.keyboard.type('a');
+  check('a letter typed after 30001 characters is refused', (await valueOf(keyed, 'Edit1')).length, 30001);
+  check('... filtering it grows the module\'s memory', (await memorySize(keyed)) > grownFrom, true);
+  await keyed.keyboard.type('5');
+  check('... a digit goes in', (await valueOf(keyed, 'Edit1')).slice(-2), ' 5');
+
+  await keyed.click('#Edit1', { clickCount: 3 });
+  await keyed.keyboard.press('Backspace');
+  await pasteInto(keyed, 'Edit1', `${'1'.repeat(Longest - 1)}😀`);
+  const halfPair = await valueOf(keyed, 'Edit1');
+  check('a surrogate pair across the limit is left out whole', [halfPair.length, halfPair.at(-1)], [Longest - 1, '1']);
+
+  // At the limit the page's own entry of the comma for a typed "." keeps to it too.
+  const full = await openPage('de-DE');
+  await pasteInto(full, 'Edit1', '1'.repeat(70000));
+  await full.keyboard.type('.5');
+  check('a full field takes no more characters, the comma for "." neither', (await valueOf(full, 'Edit1')) === '1'.repeat(Longest), true);
+  check('no script errors on the pages', pageErrors, []);
 
   // Offline: once the worker has cached everything, a reload with the server stopped still converts.
   await page.evaluate(async () => {

@@ -99,6 +99,10 @@ TEST_P(OtherFieldAfterChangeTest, ShowsTheHandWorkedValue) {
     const FieldContent other = OtherFieldAfterChange(row.Changed, row.Text, row.Graduation, row.Separator);
     EXPECT_EQ(other.Text, row.Other.Text);
     EXPECT_EQ(other.Colour, row.Other.Colour) << (other.Colour == FieldColour::Red ? "red" : "window text");
+    const OrConvertFault<FieldContent> tried =
+        TryOtherFieldAfterChange(row.Changed, row.Text, row.Graduation, row.Separator);
+    ASSERT_TRUE(tried.HasValue()) << "TryOtherFieldAfterChange: " << tried.Fault().Message();
+    EXPECT_EQ(tried.Value(), other) << "TryOtherFieldAfterChange shows " << tried.Value().Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberFields, OtherFieldAfterChangeTest, ::testing::ValuesIn(ChangeCases),
@@ -131,6 +135,19 @@ TEST_P(OtherFieldAfterChangeNoNumberTest, Throws) {
     EXPECT_THROW(OtherFieldAfterChange(row.Changed, row.Text, S, row.Separator), EConvertError);
 }
 
+// The form without exceptions gives what the other one throws.
+TEST_P(OtherFieldAfterChangeNoNumberTest, TryGivesTheThrownFault) {
+    const NoNumberCase& row = GetParam();
+    const OrConvertFault<FieldContent> tried = TryOtherFieldAfterChange(row.Changed, row.Text, S, row.Separator);
+    ASSERT_FALSE(tried.HasValue()) << "shows " << tried.Value().Text;
+    try {
+        OtherFieldAfterChange(row.Changed, row.Text, S, row.Separator);
+        FAIL() << "no error";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(tried.Fault(), error.Fault());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(NumberFields, OtherFieldAfterChangeNoNumberTest, ::testing::ValuesIn(NoNumberCases),
                          [](const ::testing::TestParamInfo<NoNumberCase>& info) { return info.param.Name; });
 
@@ -147,6 +164,7 @@ TEST(NumberFields, GraduationOutsideTheSelectorIsRefused) {
     EXPECT_THROW(OtherFieldAfterChange(Temperature, "100", 17, "."), std::out_of_range);
     EXPECT_THROW(OtherFieldAfterChange(Signal, "1", -1, "."), std::out_of_range);
     EXPECT_THROW(SignalUnitCaption(17), std::out_of_range);
+    EXPECT_THROW(TryOtherFieldAfterChange(Temperature, "100", 17, "."), std::out_of_range);
 }
 
 struct UnitCase {

@@ -14,10 +14,17 @@ async function loadCore() {
     .catch(async () => WebAssembly.instantiate(await (await fetch('tarnvell-core.wasm')).arrayBuffer(), imports));
   const core = instance.exports;
   core._initialize();
-  const resultText = () => decoder.decode(new Uint8Array(core.memory.buffer, core.tv_result(), core.tv_result_length()));
+  // A call that grows the module's memory replaces core.memory.buffer and detaches the old one: every
+  // view of the memory is taken afresh, after the calls before its use.
+  const resultText = () => {
+    const at = core.tv_result();
+    const length = core.tv_result_length();
+    return decoder.decode(new Uint8Array(core.memory.buffer, at, length));
+  };
   const putUtf8 = (text) => {
     const bytes = encoder.encode(text);
-    new Uint8Array(core.memory.buffer, core.tv_input(bytes.length), bytes.length).set(bytes);
+    const at = core.tv_input(bytes.length);
+    new Uint8Array(core.memory.buffer, at, bytes.length).set(bytes);
     return bytes.length;
   };
   return {
@@ -40,7 +47,8 @@ async function loadCore() {
     },
     // The character that `key` enters into a field holding `text`, or '' when the field refuses it.
     filterKey(text, caret, selection, key, separator) {
-      const units = new Uint16Array(core.memory.buffer, core.tv_input(text.length * 2 + 2), text.length);
+      const at = core.tv_input(text.length * 2 + 2);
+      const units = new Uint16Array(core.memory.buffer, at, text.length);
       for (let i = 0; i < text.length; ++i) units[i] = text.charCodeAt(i);
       const admitted = core.tv_filter_key(text.length, caret, selection, key.codePointAt(0), separator.codePointAt(0));
       return admitted === 0 ? '' : String.fromCodePoint(admitted);
@@ -82,7 +90,12 @@ async function start() {
     if (document.activeElement !== field) return;
     edit1.classList.remove('red');
     edit2.classList.remove('red');
-    const outcome = core.convert(signalField, combo.selectedIndex, separator, field.value);
+    let outcome;
+    try {
+      outcome = core.convert(signalField, combo.selectedIndex, separator, field.value);
+    } catch (error) {  // the module failed (a trap, no memory left): its message, not an old result
+      outcome = { error: String(error) };
+    }
     if (outcome.error !== undefined) {
       alert.textContent = outcome.error;
       return;
@@ -95,16 +108,25 @@ async function start() {
   edit2.addEventListener('input', () => convertFrom(edit2, edit1, true));
 
   // The key filter sees each typed character before it goes in, as the window's fields do; a typed "."
-  // enters the language's separator where that is not ".".
+  // enters the language's separator where that is not ".". The fields hold at most the window's 32767
+  // characters (maxlength, which also cuts a longer paste between two characters); a character that the
+  // page enters itself keeps to that as well.
   for (const field of [edit1, edit2]) {
     field.addEventListener('beforeinput', (event) => {
       if (event.inputType !== 'insertText' || event.data === null || [...event.data].length !== 1) return;
       const start = field.selectionStart ?? field.value.length;
       const end = field.selectionEnd ?? start;
-      const admitted = core.filterKey(field.value, start, end - start, event.data, separator);
+      let admitted;
+      try {
+        admitted = core.filterKey(field.value, start, end - start, event.data, separator);
+      } catch (error) {  // a key that the filter could not judge goes nowhere
+        event.preventDefault();
+        alert.textContent = String(error);
+        return;
+      }
       if (admitted === event.data) return;
       event.preventDefault();
-      if (admitted === '') return;
+      if (admitted === '' || field.value.length - (end - start) + admitted.length > field.maxLength) return;
       field.setRangeText(admitted, start, end, 'end');
       field.dispatchEvent(new Event('input', { bubbles: true }));
     });
