@@ -58,6 +58,20 @@ std::array<Extended, 4> ReadCoefficients(const std::string& name, std::string_vi
     return numbers;
 }
 
+// The end of the range whose resistance, R(-200) or R(850), is written as `r` is: the temperature of the
+// first or the last row of a table, read back. The equation puts the end a little below or above the
+// resistance printed for it (a Pt1000's R(850) is 3904.81126…, printed 3904.8113), so the printed text
+// lies outside the computed range; a resistance beyond an end by less than the rounding of the output's
+// four decimals is that end. Anything farther, 3904.8114 Ω for instance, stays outside.
+std::optional<Extended> EndPrintedAs(const CvdSensor& sensor, Extended r) {
+    const auto printedAs = [r](Extended end) {
+        return Abs(r - end) < 1 && FourDecimals(r, ".") == FourDecimals(end, ".");  // no long texts to compare
+    };
+    if (r < sensor.Rmin() && printedAs(sensor.Rmin())) return CvdSensor::Tmin;
+    if (r > sensor.Rmax() && printedAs(sensor.Rmax())) return CvdSensor::Tmax;
+    return std::nullopt;
+}
+
 SensorType CertificateSensor(const std::string& name, const CvdCoefficients& coefficients) {
     try {
         return SensorType(name, CvdSensor(coefficients));
@@ -96,6 +110,7 @@ ConversionOutcome SensorType::TemperatureFor(Extended m, TemperatureUnit unit, s
         if (const auto found = TemperatureAtSignal(m, *graduation_)) celsius = found->Celsius;
     } else {
         celsius = platinum_->Temperature(m);
+        if (!celsius) celsius = EndPrintedAs(*platinum_, m);
     }
     if (!celsius) return ConversionOutcome::OutOfRange();
     return ConversionOutcome::Converted(FourDecimals(FromCelsius(*celsius, unit), separator));
