@@ -4,8 +4,9 @@
 #include <cctype>
 
 #include "core/program_version.h"
-#include "cli/utf8.h"
+#include "core/character_classes.h"
 #include "core/number_text.h"
+#include "core/utf8.h"
 
 namespace tarnvell::cli {
 namespace {
@@ -38,11 +39,12 @@ bool IsPrintable(char32_t codePoint) {
     return true;
 }
 
-// One printable character, in valid UTF-8, that cannot be taken for part of a number's other syntax.
+// One printable character, in valid UTF-8, that cannot be taken for part of a number's other syntax: no
+// digit and no sign of any script, and no exponent letter.
 void CheckSeparator(const std::string& separator) {
     char32_t codePoint = 0;
     const bool oneCharacter = DecodeUtf8Character(separator, codePoint) == separator.size() && !separator.empty();
-    const bool clashes = std::u32string_view(U"0123456789+-eE").find(codePoint) != std::u32string_view::npos;
+    const bool clashes = IsDecimalDigit(codePoint) || IsSignCharacter(codePoint) || codePoint == 'e' || codePoint == 'E';
     if (!oneCharacter || clashes || !IsPrintable(codePoint))
         throw UsageError("--separator needs one printable character that is not a digit, sign, blank or E, not '" +
                          separator + "'");
@@ -298,8 +300,9 @@ as escapes (\r, \x1b).
 --csv             comma-separated values with a header line, quoted as RFC 4180 asks and with
                   "." as the decimal separator whatever the locale
 
---separator C  the decimal separator to read and write, one printable character (default: the one
-               of the user's locale, from LC_ALL, LC_NUMERIC or LANG)
+--separator C  the decimal separator to read and write, one printable character that is no digit
+               or sign of any script (５, ٠, −, ＋ and – are refused), no blank and no E (default:
+               the one of the user's locale, from LC_ALL, LC_NUMERIC or LANG)
 --list         print the catalogue of the seventeen graduations as tab-separated lines: index,
                designation, item text, unit, Tmin, Tmax, Smin, Smax
 --help, -h     print this text

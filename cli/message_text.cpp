@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/utf8.h"
+#include "core/utf8.h"
 
 namespace tarnvell::cli {
 namespace {

@@ -51,6 +51,20 @@ TEST(ConverterOptions, SeparatorIsOnePrintableCharacter) {
         {"PrivateUse", "\xee\x80\x80"},
         {"Noncharacter", "\xef\xbf\xbe"},
         {"IdeographicSpace", "\xe3\x80\x80"},
+        // Digits and signs of other scripts read as part of the number just the same: "100５5".
+        {"FullwidthFive", "\xef\xbc\x95"},
+        {"ArabicIndicZero", "\xd9\xa0"},
+        {"DevanagariSeven", "\xe0\xa5\xad"},
+        {"MathematicalBoldZero", "\xf0\x9d\x9f\x8e"},
+        {"MinusSign", "\xe2\x88\x92"},
+        {"FullwidthPlus", "\xef\xbc\x8b"},
+        {"FullwidthHyphenMinus", "\xef\xbc\x8d"},
+        {"SmallPlus", "\xef\xb9\xa2"},
+        {"SuperscriptMinus", "\xe2\x81\xbb"},
+        {"SubscriptPlus", "\xe2\x82\x8a"},
+        {"HeavyMinus", "\xe2\x9e\x96"},
+        {"EnDash", "\xe2\x80\x93"},
+        {"PlusMinus", "\xc2\xb1"},
     };
     for (const auto& r : refused)
         EXPECT_THROW(ParseConverterArguments(WithSeparator(r.separator)), UsageError) << r.name;
