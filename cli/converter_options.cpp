@@ -273,8 +273,8 @@ A text that is no number, or a longer line, gives an empty output line, so the o
 with the input; its error message goes to standard error with the line (or argument) number, the
 remaining texts are still converted, and the exit status is 1 at the end. A value outside the range
 converts to its text and keeps the status 0. Messages quote a long text shortened to its ends and
-the place where it stops being a number, and show control characters and bytes that are not UTF-8
-as escapes (\r, \x1b).
+the place where it stops being a number, and show control characters, direction controls, the
+no-break space and bytes that are not UTF-8 as escapes (\r, \x1b, \u202e, \u00a0).
 
 --out-of-range TEXT
     print TEXT instead of 温度超出范围 for a value outside the range, for example nan, or "" for

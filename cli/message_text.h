@@ -6,12 +6,15 @@
 
 namespace tarnvell::cli {
 
-// A message as it may go to a terminal: control characters (C0, DEL and C1) and bytes that are not
-// valid UTF-8 are written as escapes, so input can neither move the cursor, set a window title nor
-// hide what it holds. Tab, line feed and carriage return become \t, \n and \r; other control
-// characters and invalid bytes \xHH (a C1 character, two bytes in UTF-8, \u0080 to \u009f). Everything
-// else, backslashes included, stays as it was.
+// A message as it may go to a terminal: control characters (C0, DEL and C1), direction controls and
+// bytes that are not valid UTF-8 are written as escapes, so input can neither move the cursor, set a
+// window title, turn the message around nor hide what it holds. Tab, line feed and carriage return
+// become \t, \n and \r; other control characters and invalid bytes \xHH (a C1 character, two bytes in
+// UTF-8, \u0080 to \u009f); the direction controls of IsBidirectionalControl (U+202A to U+202E, U+2066
+// to U+2069, U+200E, U+200F, U+061C) and the no-break space, which would pass for a blank, \uHHHH.
+// Everything else, backslashes included, stays as it was.
 //   "12\r99" -> "12\\r99"    "\x1b]0;x\a" -> "\\x1b]0;x\\x07"    "a\xff" -> "a\\xff"    "温度" -> "温度"
+//   "\u202e100" -> "\\u202e100"    "1\u00a02" -> "1\\u00a02"
 std::string EscapedForTerminal(std::string_view text);
 
 // How many bytes of a text a message quotes at each of its ends and on each side of the place where
