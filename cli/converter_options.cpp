@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/message_text.h"
 #include "core/program_version.h"
 #include "core/character_classes.h"
 #include "core/number_text.h"
@@ -44,15 +45,16 @@ bool IsPrintable(char32_t codePoint) {
 void CheckSeparator(const std::string& separator) {
     char32_t codePoint = 0;
     const bool oneCharacter = DecodeUtf8Character(separator, codePoint) == separator.size() && !separator.empty();
-    const bool clashes = IsDecimalDigit(codePoint) || IsSignCharacter(codePoint) || codePoint == 'e' || codePoint == 'E';
+    const bool clashes =
+        IsDecimalDigit(codePoint) || IsSignCharacter(codePoint) || codePoint == 'e' || codePoint == 'E';
     if (!oneCharacter || clashes || !IsPrintable(codePoint))
         throw UsageError("--separator needs one printable character that is not a digit, sign, blank or E, not '" +
-                         separator + "'");
+                         Shortened(separator) + "'");
 }
 
 TemperatureUnit ReadUnit(const std::string& name) {
     const auto unit = FindTemperatureUnit(name);
-    if (!unit) throw UsageError("--unit needs C, F or K, not '" + name + "'");
+    if (!unit) throw UsageError("--unit needs C, F or K, not '" + Shortened(name) + "'");
     return *unit;
 }
 
@@ -154,7 +156,7 @@ void TakeOption(const std::string& option, ArgumentCursor& cursor, GivenArgument
         SetOnce(given.UnitName, option, cursor);
         options.Unit = ReadUnit(*given.UnitName);
     } else {
-        throw UsageError("unknown option " + option + " (see --help)");
+        throw UsageError("unknown option " + Shortened(option) + " (see --help)");
     }
 }
 
@@ -180,7 +182,7 @@ SensorType NamedSensor(const std::optional<std::string>& name) {
     if (!name) throw UsageError("no graduation given (see --help)");
     const auto sensor = FindSensorType(*name);
     if (!sensor)
-        throw UsageError("unknown graduation '" + *name +
+        throw UsageError("unknown graduation '" + Shortened(*name) +
                          "'; use a designation such as K or PT100, or an index 0 to 16 (see --list), or a "
                          "platinum sensor PT1000, PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β (see --help)");
     return *sensor;

@@ -97,6 +97,12 @@ std::string Excerpt(std::string_view text, std::size_t stopsAt) {
     return JoinedParts(text, {{0, ExcerptPart}, Around(stopsAt), {text.size() - ExcerptPart, text.size()}});
 }
 
+std::string Shortened(std::string_view text) { return Excerpt(text, text.size()); }
+
+std::string ShortenedMessage(const EConvertError& error) {
+    return EConvertError(Excerpt(error.Text(), error.StopsAt())).Message();
+}
+
 std::string ExcerptOfLongLine(std::string_view start, std::size_t stopsAt, std::string_view end) {
     std::vector<Range> ranges{{0, ExcerptPart}};
     if (stopsAt < start.size()) ranges.push_back(Around(stopsAt));

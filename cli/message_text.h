@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/number_text.h"
+
 namespace tarnvell::cli {
 
 // A message as it may go to a terminal: control characters (C0, DEL and C1), direction controls and
@@ -25,6 +27,13 @@ inline constexpr std::size_t ExcerptPart = 32;
 // ExcerptPart bytes and those on each side of `stopsAt`, the gaps between them shown as "…". The cuts
 // fall between UTF-8 characters.
 std::string Excerpt(std::string_view text, std::size_t stopsAt);
+
+// A text that a message quotes, cut down as Excerpt does when it is long; for texts with no place
+// of their own to keep in view (a name, an option's value).
+std::string Shortened(std::string_view text);
+
+// The message of a text that is no number, the text cut down (Excerpt) around where it stops being one.
+std::string ShortenedMessage(const EConvertError& error);
 
 // The excerpt of a line too long to keep whole: `start` is its beginning, as much as was kept, and
 // `end` its last bytes; the line is longer than both together, so a gap always stands before `end`.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/converter_options.h"
+#include "cli/message_text.h"
 #include "core/number_text.h"
 
 namespace tarnvell::cli {
@@ -44,14 +45,14 @@ std::array<Extended, 4> ReadCoefficients(const std::string& name, std::string_vi
         start = comma + 1;
     }
     if (texts.size() < 3 || texts.size() > 4)
-        throw UsageError("sensor " + name + ": " + std::string(form) + " takes three or four numbers, not " +
+        throw UsageError("sensor " + Shortened(name) + ": " + std::string(form) + " takes three or four numbers, not " +
                          std::to_string(texts.size()));
     std::array<Extended, 4> numbers{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         try {
             numbers[i] = ParseNumber(texts[i], ".");
         } catch (const EConvertError& error) {
-            throw UsageError("sensor " + name + ": " + error.Message() +
+            throw UsageError("sensor " + Shortened(name) + ": " + ShortenedMessage(error) +
                              " (coefficients are written with a full stop and parted by commas)");
         }
     }
@@ -76,7 +77,7 @@ SensorType CertificateSensor(const std::string& name, const CvdCoefficients& coe
     try {
         return SensorType(name, CvdSensor(coefficients));
     } catch (const std::invalid_argument& fault) {
-        throw UsageError("sensor " + name + ": " + fault.what());
+        throw UsageError("sensor " + Shortened(name) + ": " + fault.what());
     }
 }
 

@@ -119,5 +119,44 @@ TEST(ConverterOptions, WrongArgumentsAreRefusedWithTheirReason) {
     }
 }
 
+// A message quotes a long name or value by its ends, as it quotes a long text that is no number: a
+// coefficient of 10,000 characters gives a line, not 20 KB.
+TEST(ConverterOptions, LongTextsAreQuotedByTheirEnds) {
+    const std::string q(10'000, 'Q'), q32(32, 'Q'), x(10'000, 'x'), x32(32, 'x');
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string message;
+    } refused[] = {
+        {"Graduation",
+         {q, "--to-signal"},
+         "unknown graduation '" + q32 + "…" + q32 +
+             "'; use a designation such as K or PT100, or an index 0 to 16 (see --list), or a platinum sensor "
+             "PT1000, PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β (see --help)"},
+        {"Unit", {"K", "--unit", q, "--to-signal"}, "--unit needs C, F or K, not '" + q32 + "…" + q32 + "'"},
+        {"Separator",
+         {"--separator", q, "K", "--to-signal"},
+         "--separator needs one printable character that is not a digit, sign, blank or E, not '" + q32 + "…" + q32 +
+             "'"},
+        {"Option", {"K", "--to-signal", "--" + q}, "unknown option --" + q.substr(0, 30) + "…" + q32 + " (see --help)"},
+        {"Coefficient",
+         {"CVD:100," + x + ",1", "--to-signal"},
+         "sensor CVD:100," + x.substr(0, 24) + "…" + x.substr(0, 30) + ",1: '" + x32 + "…" + x32 +
+             "' is not a valid floating point value (coefficients are written with a full stop and parted by "
+             "commas)"},
+        {"CoefficientCount",
+         {"CVD:" + q, "--to-signal"},
+         "sensor CVD:" + q.substr(0, 28) + "…" + q32 + ": CVD:R0,A,B,C takes three or four numbers, not 1"},
+    };
+    for (const auto& r : refused) {
+        try {
+            ParseConverterArguments(r.arguments);
+            ADD_FAILURE() << r.name << ": accepted";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(), r.message) << r.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnvell::cli

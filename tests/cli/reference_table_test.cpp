@@ -132,6 +132,9 @@ TEST(ReferenceTable, BadBoundsOrStepAreRefused) {
          "--from 999999999999999 is outside K's range, -270 to 1370 °C"},
         {"FifteenNinesBelow", TableOptions(K, {}, "-999999999999999"),
          "--to -999999999999999 is outside K's range, -270 to 1370 °C"},
+        // The general format would round this to the range's end: the message quotes it as typed.
+        {"JustAboveTmax", TableOptions(K, {}, "1370.00000000000001"),
+         "--to 1370.00000000000001 is outside K's range, -270 to 1370 °C"},
     };
     for (const auto& r : refused) {
         try {
@@ -195,12 +198,21 @@ TEST(ReferenceTableInUnits, BoundsOutsideTheRangeAreRefusedInTheUnit) {
     const struct {
         const char* name;
         ConverterOptions options;
-        const char* message;
+        std::string message;
     } refused[] = {
         {"FromBelowTmin", InUnit(TableOptions(K, "-454.0001"), Fahrenheit),
          "--from -454.0001 is outside K's range, -454 to 2498 °F"},
         {"ToAboveTmax", InUnit(TableOptions(K, {}, "1643.1501"), Kelvin),
          "--to 1643.1501 is outside K's range, 3.15 to 1643.15 K"},
+        // Bounds are quoted as typed: four decimals would write this as the range's end, 2498 °F, …
+        {"JustAboveTmax", InUnit(TableOptions(K, "2498.00004"), Fahrenheit),
+         "--from 2498.00004 is outside K's range, -454 to 2498 °F"},
+        // … and this as a number of 4001 digits.
+        {"ThousandsOfDigits", InUnit(TableOptions(K, {}, "1e4000"), Kelvin),
+         "--to 1e4000 is outside K's range, 3.15 to 1643.15 K"},
+        // A long text is shortened to its ends, as in every message.
+        {"LongText", InUnit(TableOptions(K, "-" + std::string(300, '9')), Fahrenheit),
+         "--from -" + std::string(31, '9') + "…" + std::string(32, '9') + " is outside K's range, -454 to 2498 °F"},
         {"StepTooSmall", InUnit(TableOptions(K, {}, {}, "0.09"), Fahrenheit), "--step must lie between 0.1 and 100 °F"},
     };
     for (const auto& r : refused) {

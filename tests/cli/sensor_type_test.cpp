@@ -321,9 +321,9 @@ TEST(CvdSensorType, OutsideTheRangeAndClearingTexts) {
 TEST(CvdSensorType, TheRangesPrintedEndsReadBackAsTheEnds) {
     const struct {
         const char* sensor;
-        const char* end;        // °C
-        const char* printed;    // R(end) as printed
-        const char* beyond;     // one last decimal farther out
+        const char* end;      // °C
+        const char* printed;  // R(end) as printed
+        const char* beyond;   // one last decimal farther out
     } ends[] = {
         {"PT1000", "850", "3904.8113", "3904.8114"},
         {"PT1000", "-200", "185.2008", "185.2007"},
@@ -344,7 +344,8 @@ TEST(CvdSensorType, TheRangesPrintedEndsReadBackAsTheEnds) {
     }
     // The same ends in °F and K, as the first and last rows of a table in those units.
     const SensorType pt1000 = Named("PT1000");
-    EXPECT_EQ(pt1000.ToTemperature("3904.8113", TemperatureUnit::Fahrenheit, "."), ConversionOutcome::Converted("1562"));
+    EXPECT_EQ(pt1000.ToTemperature("3904.8113", TemperatureUnit::Fahrenheit, "."),
+              ConversionOutcome::Converted("1562"));
     EXPECT_EQ(pt1000.ToTemperature("185.2008", TemperatureUnit::Kelvin, "."), ConversionOutcome::Converted("73.15"));
 }
 

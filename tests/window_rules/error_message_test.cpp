@@ -99,8 +99,14 @@ TEST(ShortenedForDisplay, WritesDirectionControlsAsEscapes) {
         {"Override", "'" + override + "100' is not a valid floating point value.", 300, 1,
          "'\\u202e100' is not a valid floating point value."},
         {"EveryKind", controls, 300, std::string::npos, "\\u202e\\u2067\\u061c\\u200e\\u200f"},
-        {"OtherCharactersKept", "'1\xc2\xa0" "2 温度\t' " + std::string("\0", 1), 300, 2,
-         "'1\xc2\xa0" "2 温度\t' " + std::string("\0", 1)},
+        {"OtherCharactersKept",
+         "'1\xc2\xa0"
+         "2 温度\t' " +
+             std::string("\0", 1),
+         300, 2,
+         "'1\xc2\xa0"
+         "2 温度\t' " +
+             std::string("\0", 1)},
         // The escapes before the place are longer than the controls: the place moves along and stays in view.
         {"PlaceAfterEscapes", "'" + three + std::string(200, '1') + "x" + std::string(200, '2') + "'", 60,
          1 + three.size() + 200,
