@@ -199,13 +199,16 @@ ConverterOptions CommandOf(GivenArguments given) {
         options.Action = Command::Version;
         return options;
     }
+    const bool tableOptions = options.From || options.To || options.Step || options.Csv;
     if (given.List) {
         if (given.GraduationName || given.Way || given.Table)
             throw UsageError("--list takes no graduation, direction or text");
+        if (tableOptions) throw UsageError("--from, --to, --step and --csv belong to --table");
+        if (options.ReferenceJunction || options.OutOfRange)
+            throw UsageError("--list takes no --reference-junction and no --out-of-range");
         options.Action = Command::List;
         return options;
     }
-    const bool tableOptions = options.From || options.To || options.Step || options.Csv;
     if (tableOptions && !given.Table) throw UsageError("--from, --to, --step and --csv belong to --table");
     options.Sensor = NamedSensor(given.GraduationName);
     if (given.Table) {
@@ -259,7 +262,8 @@ SENSOR is one of:
   have at most four decimals (1385.055, -.5); a result that rounds to zero is written 0.
   Coefficients are written with a full stop whatever the locale, since commas part them. Those that
   make no sensor (R0 not above 0 Ω, a resistance that does not rise all the way from -200 to
-  850 °C, or is not above 0 Ω at -200 °C) are refused with status 2.
+  850 °C, or is not above 0 Ω at -200 °C, or is written 0 there with four decimals) are refused
+  with status 2.
 
 --to-signal       each TEXT is a temperature, as typed into the temperature field
 --to-temperature  each TEXT is an EMF or a resistance, as typed into the signal field
@@ -297,8 +301,10 @@ no-break space and bytes that are not UTF-8 as escapes (\r, \x1b, \u202e, \u00a0
 --table
     print the sensor's reference table: one line per temperature, the temperature and its signal
     separated by a tab.
---from T, --to T  the first and last temperature (default: the sensor's whole range)
+--from T, --to T  the first temperature, and the highest one the table may reach: its last line is
+                  the last step at or below --to (default: the sensor's whole range)
 --step S          the step, 0.1 to 100 degrees (default 1); T and S have at most four decimals
+                  (zeros that end them are no decimals)
 --csv             comma-separated values with a header line, quoted as RFC 4180 asks and with
                   "." as the decimal separator whatever the locale
 

@@ -20,12 +20,41 @@ struct TemperatureOption {
     Extended Value = 0;
 };
 
+// The text without the zeros that end its decimals ("0.1000" -> "0.1", "2.50e1" -> "2.5e1", "3.0" ->
+// "3."). They are no decimals; but the number rule reads the digits beyond the nineteenth with a
+// rounding at each, so that "0.10000000000000000000000000000000" would be read as a value a little off
+// 0.1, which has more than four decimals.
+std::string WithoutTrailingZeroDecimals(std::string_view text, std::string_view separator) {
+    if (separator.empty()) separator = ".";  // as the number rule takes it
+    const std::size_t point = text.find(separator);
+    if (point == std::string_view::npos) return std::string(text);
+    const std::size_t decimals = point + separator.size();
+    std::size_t digitsEnd = decimals;
+    while (digitsEnd < text.size() && text[digitsEnd] >= '0' && text[digitsEnd] <= '9')
+        ++digitsEnd;
+    std::size_t kept = digitsEnd;
+    while (kept > decimals && text[kept - 1] == '0')
+        --kept;
+    return std::string(text.substr(0, kept)) + std::string(text.substr(digitsEnd));
+}
+
+// A bound or step is a decimal: its value is that of its text without the zeros that end its decimals.
+// A text that is no number is refused as given.
+Extended DecimalValue(const std::string& text, std::string_view separator) {
+    try {
+        return ParseNumber(WithoutTrailingZeroDecimals(text, separator), separator);
+    } catch (const EConvertError&) {
+        ParseNumber(text, separator);  // the error of the text as it was given
+        throw;
+    }
+}
+
 TemperatureOption ReadOption(std::string name, const std::optional<std::string>& given, Extended fallback,
                              std::string_view separator) {
     TemperatureOption option{std::move(name), given ? *given : FormatGeneral(fallback, separator), fallback};
     if (!given) return option;
     try {
-        option.Value = ParseNumber(*given, separator);
+        option.Value = DecimalValue(*given, separator);
     } catch (const EConvertError& error) {
         throw UsageError(option.Name + ": " + ShortenedMessage(error));
     }

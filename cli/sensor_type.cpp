@@ -74,11 +74,19 @@ std::optional<Extended> EndPrintedAs(const CvdSensor& sensor, Extended r) {
 }
 
 SensorType CertificateSensor(const std::string& name, const CvdCoefficients& coefficients) {
+    std::optional<CvdSensor> platinum;
     try {
-        return SensorType(name, CvdSensor(coefficients));
+        platinum.emplace(coefficients);
     } catch (const std::invalid_argument& fault) {
         throw UsageError("sensor " + Shortened(name) + ": " + fault.what());
     }
+    // Resistances are written with four decimals: every one of the range must be written as a number
+    // other than 0, or the lowest temperatures (of a denormal R0, all of them) could not be told apart.
+    // The lowest resistance is R(-200).
+    if (FourDecimals(platinum->Rmin(), ".") == "0")
+        throw UsageError("sensor " + Shortened(name) +
+                         ": R0 is too small: the resistance at -200 °C is 0 when written with four decimals");
+    return SensorType(name, *platinum);
 }
 
 }  // namespace

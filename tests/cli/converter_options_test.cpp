@@ -87,6 +87,10 @@ TEST(ConverterOptions, ArgumentsGiveTheseCommands) {
     EXPECT_TRUE(table.Csv);
 
     EXPECT_EQ(ParseConverterArguments({"--list"}).Action, Command::List);
+    const ConverterOptions list = ParseConverterArguments({"--list", "--unit", "k", "--separator", ","});
+    EXPECT_EQ(list.Action, Command::List);
+    EXPECT_EQ(list.Unit, TemperatureUnit::Kelvin);
+    EXPECT_EQ(list.Separator, ",");
     EXPECT_EQ(ParseConverterArguments({"nonsense", "-h"}).Action, Command::Help);
     EXPECT_EQ(ParseConverterArguments({"K", "--to-signal", "--to-signal"}).Way, Direction::ToSignal);
 }
@@ -101,6 +105,11 @@ TEST(ConverterOptions, WrongArgumentsAreRefusedWithTheirReason) {
         {{"K", "--table", "--from", "1", "--from", "2"}, "--from is given twice"},
         {{"K", "--to-signal", "--bogus"}, "unknown option --bogus (see --help)"},
         {{"--list", "K"}, "--list takes no graduation, direction or text"},
+        {{"--list", "--csv"}, "--from, --to, --step and --csv belong to --table"},
+        {{"--list", "--from", "0"}, "--from, --to, --step and --csv belong to --table"},
+        {{"--step", "5", "--list"}, "--from, --to, --step and --csv belong to --table"},
+        {{"--list", "--reference-junction", "25"}, "--list takes no --reference-junction and no --out-of-range"},
+        {{"--list", "--out-of-range", "nan"}, "--list takes no --reference-junction and no --out-of-range"},
         {{"K", "--to-signal", "--csv"}, "--from, --to, --step and --csv belong to --table"},
         {{"--to-signal"}, "no graduation given (see --help)"},
         {{"17", "--to-signal"},

@@ -108,6 +108,25 @@ TEST(ReferenceTable, FineStepsCountExactly) {
     EXPECT_EQ(PlanTable(TableOptions(K, "0", "0.3", "0.1"), ".").LineCount(), 4);
 }
 
+// Zeros that end the decimals are no decimals, however many there are; the number rule alone would
+// round the digits beyond the nineteenth and read a value a little off the decimal.
+TEST(ReferenceTable, ZerosThatEndTheDecimalsAreNoDecimals) {
+    const std::string zeros(30, '0');
+    const TablePlan plan = PlanTable(TableOptions(K, "0.1" + zeros, "1370." + zeros, "0.1" + zeros), ".");
+    EXPECT_EQ(plan.First, 1000);
+    EXPECT_EQ(plan.Last, 1370 * UnitsPerDegree);
+    EXPECT_EQ(plan.Step, 1000);
+    const TablePlan withExponent = PlanTable(TableOptions(K, "2,50" + zeros + "e1", "30,0000" + zeros, {}), ",");
+    EXPECT_EQ(withExponent.First, 25 * UnitsPerDegree);
+    EXPECT_EQ(withExponent.Last, 30 * UnitsPerDegree);
+    try {
+        PlanTable(TableOptions(K, "0.10001" + zeros), ".");
+        ADD_FAILURE() << "five decimals and zeros were taken";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(std::string(error.what()), "--from 0.10001" + zeros + " has more than four decimals");
+    }
+}
+
 TEST(ReferenceTable, BadBoundsOrStepAreRefused) {
     const struct {
         const char* name;

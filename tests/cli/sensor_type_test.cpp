@@ -388,6 +388,9 @@ TEST(SensorTypeNames, CoefficientsThatMakeNoSensorAreRefusedWithTheReason) {
         {"CVD-ALPHA:100,0.00385", "three or four numbers, not 2"},
         {"CVD:100,abc,-5.775e-7", "'abc' is not a valid floating point value"},
         {"CVD:100,3.9083e-3,,-4.183e-12", "'' is not a valid floating point value"},
+        // Every resistance, R(-200) the lowest, must be written with four decimals as a number other than 0.
+        {"CVD:1e-4940,3.9083e-3,-5.775e-7", "R0 is too small"},
+        {"CVD:0.0002,3.9083e-3,-5.775e-7,-4.183e-12", "R0 is too small"},
     };
     for (const auto& r : refused) {
         try {
@@ -399,6 +402,9 @@ TEST(SensorTypeNames, CoefficientsThatMakeNoSensorAreRefusedWithTheReason) {
             EXPECT_NE(message.find(r.name), std::string::npos) << message;
         }
     }
+    // An R0 whose R(-200) is just written: 0.0003 Ω gives .0001 there.
+    EXPECT_EQ(Named("CVD:0.0003,3.9083e-3,-5.775e-7,-4.183e-12").ToSignal("-200", TemperatureUnit::Celsius, "."),
+              ConversionOutcome::Converted(".0001"));
 }
 
 // In °C a graduation gives the window's texts, in both directions, on every graduation.
