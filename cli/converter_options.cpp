@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "cli/message_text.h"
-#include "core/program_version.h"
 #include "core/character_classes.h"
 #include "core/number_text.h"
+#include "core/program_version.h"
 #include "core/utf8.h"
 
 namespace tarnvell::cli {
