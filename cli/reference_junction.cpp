@@ -1,6 +1,7 @@
 #include "cli/reference_junction.h"
 
 #include "cli/converter_options.h"
+#include "cli/message_text.h"
 #include "core/number_text.h"
 
 namespace tarnvell::cli {
@@ -15,18 +16,18 @@ ReferenceJunction::ReferenceJunction(std::string_view temperatureText, const Sen
                                      std::string_view separator, TemperatureUnit unit)
     : sensor_(sensor), unit_(unit), junctionEmf_(0) {
     if (!sensor.IsThermocouple())
-        throw UsageError("--reference-junction applies to thermocouples only; " + sensor.Name() +
+        throw UsageError("--reference-junction applies to thermocouples only; " + Shortened(sensor.Name()) +
                          " is a resistance thermometer");
     Extended t = 0;
     try {
         t = ParseNumber(temperatureText, separator);
     } catch (const EConvertError& error) {
-        throw UsageError("--reference-junction: " + error.Message());
+        throw UsageError("--reference-junction: " + ShortenedMessage(error));
     }
     const auto emf = sensor.SignalAt(ToCelsius(t, unit));
     if (!emf) {
         const std::string symbol(UnitSymbol(unit));
-        throw UsageError("--reference-junction " + std::string(temperatureText) + ' ' + symbol +
+        throw UsageError("--reference-junction " + Shortened(temperatureText) + ' ' + symbol +
                          " is outside the range of " + sensor.Name() + ", " +
                          TemperatureText(FromCelsius(sensor.Tmin(), unit), unit, separator) + " to " +
                          TemperatureText(FromCelsius(sensor.Tmax(), unit), unit, separator) + ' ' + symbol);

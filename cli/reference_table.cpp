@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cli/message_text.h"
 #include "core/conversion.h"
 #include "core/number_text.h"
 #include "core/temperature_units.h"
@@ -19,14 +20,43 @@ struct TemperatureOption {
     Extended Value = 0;
 };
 
+// The text without the zeros that end its decimals ("0.1000" -> "0.1", "2.50e1" -> "2.5e1", "3.0" ->
+// "3."). They are no decimals; but the number rule reads the digits beyond the nineteenth with a
+// rounding at each, so that "0.10000000000000000000000000000000" would be read as a value a little off
+// 0.1, which has more than four decimals.
+std::string WithoutTrailingZeroDecimals(std::string_view text, std::string_view separator) {
+    if (separator.empty()) separator = ".";  // as the number rule takes it
+    const std::size_t point = text.find(separator);
+    if (point == std::string_view::npos) return std::string(text);
+    const std::size_t decimals = point + separator.size();
+    std::size_t digitsEnd = decimals;
+    while (digitsEnd < text.size() && text[digitsEnd] >= '0' && text[digitsEnd] <= '9')
+        ++digitsEnd;
+    std::size_t kept = digitsEnd;
+    while (kept > decimals && text[kept - 1] == '0')
+        --kept;
+    return std::string(text.substr(0, kept)) + std::string(text.substr(digitsEnd));
+}
+
+// A bound or step is a decimal: its value is that of its text without the zeros that end its decimals.
+// A text that is no number is refused as given.
+Extended DecimalValue(const std::string& text, std::string_view separator) {
+    try {
+        return ParseNumber(WithoutTrailingZeroDecimals(text, separator), separator);
+    } catch (const EConvertError&) {
+        ParseNumber(text, separator);  // the error of the text as it was given
+        throw;
+    }
+}
+
 TemperatureOption ReadOption(std::string name, const std::optional<std::string>& given, Extended fallback,
                              std::string_view separator) {
     TemperatureOption option{std::move(name), given ? *given : FormatGeneral(fallback, separator), fallback};
     if (!given) return option;
     try {
-        option.Value = ParseNumber(*given, separator);
+        option.Value = DecimalValue(*given, separator);
     } catch (const EConvertError& error) {
-        throw UsageError(option.Name + ": " + error.Message());
+        throw UsageError(option.Name + ": " + ShortenedMessage(error));
     }
     return option;
 }
@@ -37,7 +67,7 @@ std::int64_t Units(const TemperatureOption& option) {
     const auto units = std::llround(static_cast<long double>(option.Value * UnitsPerDegree));  // exact in long double
     // The decimal with four places, read back, must be the very value given.
     if (static_cast<Extended>(units) / UnitsPerDegree != option.Value)
-        throw UsageError(option.Name + " " + option.Text + " has more than four decimals");
+        throw UsageError(option.Name + " " + Shortened(option.Text) + " has more than four decimals");
     return units;
 }
 
@@ -53,13 +83,26 @@ std::int64_t RangeUnits(Extended celsius, TemperatureUnit unit) {
     return std::llround(static_cast<long double>(FromCelsius(celsius, unit) * UnitsPerDegree));
 }
 
+// A bound as a message about its range quotes it: as typed, shortened when it is long, since the
+// value written with four decimals may be the range's very end ("2498.00004" °F as 2498) or thousands
+// of digits long ("1e4000"). In °C the general format of the value ("1E300"), unless that text is not
+// the value itself ("1370.00000000000001" as 1370).
+std::string QuotedBound(const TemperatureOption& bound, TemperatureUnit unit, std::string_view separator) {
+    if (unit == TemperatureUnit::Celsius) {
+        const std::string general = FormatGeneral(bound.Value, separator);
+        if (ParseNumber(general, separator) == bound.Value) return general;
+    }
+    return Shortened(bound.Text);
+}
+
 // A bound, in the table's unit, must lie in the sensor's range, which is judged in °C.
 void CheckWithinRange(const TemperatureOption& bound, const SensorType& sensor, TemperatureUnit unit,
                       std::string_view separator) {
     const Extended celsius = ToCelsius(bound.Value, unit);
     if (celsius >= sensor.Tmin() && celsius <= sensor.Tmax()) return;
-    throw UsageError(bound.Name + " " + TemperatureText(bound.Value, unit, separator) + " is outside " + sensor.Name() +
-                     "'s range, " + UnitsText(RangeUnits(sensor.Tmin(), unit), unit, separator) + " to " +
+    throw UsageError(bound.Name + " " + QuotedBound(bound, unit, separator) + " is outside " +
+                     Shortened(sensor.Name()) + "'s range, " +
+                     UnitsText(RangeUnits(sensor.Tmin(), unit), unit, separator) + " to " +
                      UnitsText(RangeUnits(sensor.Tmax(), unit), unit, separator) + ' ' + std::string(UnitSymbol(unit)));
 }
 

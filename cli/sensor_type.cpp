@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/converter_options.h"
+#include "cli/message_text.h"
 #include "core/number_text.h"
 
 namespace tarnvell::cli {
@@ -44,26 +45,48 @@ std::array<Extended, 4> ReadCoefficients(const std::string& name, std::string_vi
         start = comma + 1;
     }
     if (texts.size() < 3 || texts.size() > 4)
-        throw UsageError("sensor " + name + ": " + std::string(form) + " takes three or four numbers, not " +
+        throw UsageError("sensor " + Shortened(name) + ": " + std::string(form) + " takes three or four numbers, not " +
                          std::to_string(texts.size()));
     std::array<Extended, 4> numbers{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         try {
             numbers[i] = ParseNumber(texts[i], ".");
         } catch (const EConvertError& error) {
-            throw UsageError("sensor " + name + ": " + error.Message() +
+            throw UsageError("sensor " + Shortened(name) + ": " + ShortenedMessage(error) +
                              " (coefficients are written with a full stop and parted by commas)");
         }
     }
     return numbers;
 }
 
+// The end of the range whose resistance, R(-200) or R(850), is written as `r` is: the temperature of the
+// first or the last row of a table, read back. The equation puts the end a little below or above the
+// resistance printed for it (a Pt1000's R(850) is 3904.81126…, printed 3904.8113), so the printed text
+// lies outside the computed range; a resistance beyond an end by less than the rounding of the output's
+// four decimals is that end. Anything farther, 3904.8114 Ω for instance, stays outside.
+std::optional<Extended> EndPrintedAs(const CvdSensor& sensor, Extended r) {
+    const auto printedAs = [r](Extended end) {
+        return Abs(r - end) < 1 && FourDecimals(r, ".") == FourDecimals(end, ".");  // no long texts to compare
+    };
+    if (r < sensor.Rmin() && printedAs(sensor.Rmin())) return CvdSensor::Tmin;
+    if (r > sensor.Rmax() && printedAs(sensor.Rmax())) return CvdSensor::Tmax;
+    return std::nullopt;
+}
+
 SensorType CertificateSensor(const std::string& name, const CvdCoefficients& coefficients) {
+    std::optional<CvdSensor> platinum;
     try {
-        return SensorType(name, CvdSensor(coefficients));
+        platinum.emplace(coefficients);
     } catch (const std::invalid_argument& fault) {
-        throw UsageError("sensor " + name + ": " + fault.what());
+        throw UsageError("sensor " + Shortened(name) + ": " + fault.what());
     }
+    // Resistances are written with four decimals: every one of the range must be written as a number
+    // other than 0, or the lowest temperatures (of a denormal R0, all of them) could not be told apart.
+    // The lowest resistance is R(-200).
+    if (FourDecimals(platinum->Rmin(), ".") == "0")
+        throw UsageError("sensor " + Shortened(name) +
+                         ": R0 is too small: the resistance at -200 °C is 0 when written with four decimals");
+    return SensorType(name, *platinum);
 }
 
 }  // namespace
@@ -96,6 +119,7 @@ ConversionOutcome SensorType::TemperatureFor(Extended m, TemperatureUnit unit, s
         if (const auto found = TemperatureAtSignal(m, *graduation_)) celsius = found->Celsius;
     } else {
         celsius = platinum_->Temperature(m);
+        if (!celsius) celsius = EndPrintedAs(*platinum_, m);
     }
     if (!celsius) return ConversionOutcome::OutOfRange();
     return ConversionOutcome::Converted(FourDecimals(FromCelsius(*celsius, unit), separator));

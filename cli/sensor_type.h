@@ -31,7 +31,8 @@ public:
     // A signal's text: as the window writes it for a graduation, four decimals for an equation.
     std::string SignalText(Extended signal, std::string_view separator) const;
 
-    // The temperature for the signal value m, written in `unit`, or OutOfRange.
+    // The temperature for the signal value m, written in `unit`, or OutOfRange. For an equation, a
+    // resistance whose four-decimal text is that of R(-200) or R(850) gives that end of the range.
     ConversionOutcome TemperatureFor(Extended m, TemperatureUnit unit, std::string_view separator) const;
 
     // Text to text as the window's two fields: "", "-" and "+" give Cleared; temperatures are read and
