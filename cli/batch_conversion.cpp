@@ -129,7 +129,7 @@ std::string BatchConverter::ConvertInto(std::string_view text, std::string& out)
     } catch (const EConvertError& error) {
         out += '\n';
         // The same message, for the text cut down to what a reader needs.
-        return EConvertError(Excerpt(text, error.StopsAt())).Message();
+        return ShortenedMessage(error);
     }
 }
 

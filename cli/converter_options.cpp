@@ -2,10 +2,12 @@
 
 #include <utility>
 
-#include "cli/utf8.h"
+#include "cli/message_text.h"
+#include "core/character_classes.h"
 #include "core/number_text.h"
 #include "core/program_version.h"
 #include "core/sensor_catalogue.h"
+#include "core/utf8.h"
 
 namespace tarnvell::cli {
 namespace {
@@ -33,19 +35,21 @@ bool IsPrintable(char32_t codePoint) {
     return true;
 }
 
-// One printable character, in valid UTF-8, that cannot be taken for part of a number's other syntax.
+// One printable character, in valid UTF-8, that cannot be taken for part of a number's other syntax: no
+// digit and no sign of any script, and no exponent letter.
 void CheckSeparator(const std::string& separator) {
     char32_t codePoint = 0;
     const bool oneCharacter = DecodeUtf8Character(separator, codePoint) == separator.size() && !separator.empty();
-    const bool clashes = std::u32string_view(U"0123456789+-eE").find(codePoint) != std::u32string_view::npos;
+    const bool clashes =
+        IsDecimalDigit(codePoint) || IsSignCharacter(codePoint) || codePoint == 'e' || codePoint == 'E';
     if (!oneCharacter || clashes || !IsPrintable(codePoint))
         throw UsageError("--separator needs one printable character that is not a digit, sign, blank or E, not '" +
-                         separator + "'");
+                         Shortened(separator) + "'");
 }
 
 TemperatureUnit ReadUnit(const std::string& name) {
     const auto unit = FindTemperatureUnit(name);
-    if (!unit) throw UsageError("--unit needs C, F or K, not '" + name + "'");
+    if (!unit) throw UsageError("--unit needs C, F or K, not '" + Shortened(name) + "'");
     return *unit;
 }
 
@@ -53,7 +57,10 @@ TemperatureUnit ReadUnit(const std::string& name) {
 
 std::optional<Sensor> FindSensorType(const std::string& name) {
     SensorLookup lookup = FindSensor(name);
-    if (!lookup.Refusal.empty()) throw UsageError("sensor " + name + ": " + lookup.Refusal);
+    if (lookup.NoNumber)
+        throw UsageError("sensor " + Shortened(name) + ": " + ShortenedMessage(EConvertError(*lookup.NoNumber)) +
+                         " (" + lookup.Refusal + ")");
+    if (!lookup.Refusal.empty()) throw UsageError("sensor " + Shortened(name) + ": " + lookup.Refusal);
     return std::move(lookup.Found);
 }
 
@@ -141,7 +148,7 @@ void TakeOption(const std::string& option, ArgumentCursor& cursor, GivenArgument
         SetOnce(given.UnitName, option, cursor);
         options.Unit = ReadUnit(*given.UnitName);
     } else {
-        throw UsageError("unknown option " + option + " (see --help)");
+        throw UsageError("unknown option " + Shortened(option) + " (see --help)");
     }
 }
 
@@ -167,7 +174,7 @@ Sensor NamedSensor(const std::optional<std::string>& name) {
     if (!name) throw UsageError("no graduation given (see --help)");
     const auto sensor = FindSensorType(*name);
     if (!sensor)
-        throw UsageError("unknown graduation '" + *name +
+        throw UsageError("unknown graduation '" + Shortened(*name) +
                          "'; use a designation such as K or PT100, or an index 0 to 16 (see --list), or a "
                          "platinum sensor PT1000, PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β (see --help)");
     return *sensor;
@@ -184,13 +191,16 @@ ConverterOptions CommandOf(GivenArguments given) {
         options.Action = Command::Version;
         return options;
     }
+    const bool tableOptions = options.From || options.To || options.Step || options.Csv;
     if (given.List) {
         if (given.GraduationName || given.Way || given.Table)
             throw UsageError("--list takes no graduation, direction or text");
+        if (tableOptions) throw UsageError("--from, --to, --step and --csv belong to --table");
+        if (options.ReferenceJunction || options.OutOfRange)
+            throw UsageError("--list takes no --reference-junction and no --out-of-range");
         options.Action = Command::List;
         return options;
     }
-    const bool tableOptions = options.From || options.To || options.Step || options.Csv;
     if (tableOptions && !given.Table) throw UsageError("--from, --to, --step and --csv belong to --table");
     options.Sensor = NamedSensor(given.GraduationName);
     if (given.Table) {
@@ -244,7 +254,8 @@ SENSOR is one of:
   have at most four decimals (1385.055, -.5); a result that rounds to zero is written 0.
   Coefficients are written with a full stop whatever the locale, since commas part them. Those that
   make no sensor (R0 not above 0 Ω, a resistance that does not rise all the way from -200 to
-  850 °C, or is not above 0 Ω at -200 °C) are refused with status 2.
+  850 °C, or is not above 0 Ω at -200 °C, or is written 0 there with four decimals) are refused
+  with status 2.
 
 --to-signal       each TEXT is a temperature, as typed into the temperature field
 --to-temperature  each TEXT is an EMF or a resistance, as typed into the signal field
@@ -260,8 +271,8 @@ A text that is no number, or a longer line, gives an empty output line, so the o
 with the input; its error message goes to standard error with the line (or argument) number, the
 remaining texts are still converted, and the exit status is 1 at the end. A value outside the range
 converts to its text and keeps the status 0. Messages quote a long text shortened to its ends and
-the place where it stops being a number, and show control characters and bytes that are not UTF-8
-as escapes (\r, \x1b).
+the place where it stops being a number, and show control characters, direction controls, the
+no-break space and bytes that are not UTF-8 as escapes (\r, \x1b, \u202e, \u00a0).
 
 --out-of-range TEXT
     print TEXT instead of 温度超出范围 for a value outside the range, for example nan, or "" for
@@ -282,13 +293,16 @@ as escapes (\r, \x1b).
 --table
     print the sensor's reference table: one line per temperature, the temperature and its signal
     separated by a tab.
---from T, --to T  the first and last temperature (default: the sensor's whole range)
+--from T, --to T  the first temperature, and the highest one the table may reach: its last line is
+                  the last step at or below --to (default: the sensor's whole range)
 --step S          the step, 0.1 to 100 degrees (default 1); T and S have at most four decimals
+                  (zeros that end them are no decimals)
 --csv             comma-separated values with a header line, quoted as RFC 4180 asks and with
                   "." as the decimal separator whatever the locale
 
---separator C  the decimal separator to read and write, one printable character (default: the one
-               of the user's locale, from LC_ALL, LC_NUMERIC or LANG)
+--separator C  the decimal separator to read and write, one printable character that is no digit
+               or sign of any script (５, ٠, −, ＋ and – are refused), no blank and no E (default:
+               the one of the user's locale, from LC_ALL, LC_NUMERIC or LANG)
 --list         print the catalogue of the seventeen graduations as tab-separated lines: index,
                designation, item text, unit, Tmin, Tmax, Smin, Smax
 --help, -h     print this text

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/utf8.h"
+#include "core/character_classes.h"
+#include "core/utf8.h"
 
 namespace tarnvell::cli {
 namespace {
 
 constexpr std::string_view Gap = "…";
+
+// Looks like a space in a message, but a text that holds one is no number.
+constexpr char32_t NoBreakSpace = 0xA0;
 
 void AppendHex(std::string& out, std::string_view prefix, unsigned value) {
     constexpr char Digits[] = "0123456789abcdef";
@@ -77,6 +81,9 @@ std::string EscapedForTerminal(std::string_view text) {
             AppendHex(out, "\\x", codePoint);
         } else if (codePoint >= 0x80 && codePoint <= 0x9F) {
             AppendHex(out, "\\u00", codePoint);
+        } else if (codePoint == NoBreakSpace || IsBidirectionalControl(codePoint)) {
+            AppendHex(out, "\\u", codePoint >> 8);
+            AppendHex(out, "", codePoint & 0xFF);
         } else {
             out += text.substr(0, length);
         }
@@ -88,6 +95,12 @@ std::string EscapedForTerminal(std::string_view text) {
 std::string Excerpt(std::string_view text, std::size_t stopsAt) {
     if (text.size() <= 6 * ExcerptPart) return std::string(text);
     return JoinedParts(text, {{0, ExcerptPart}, Around(stopsAt), {text.size() - ExcerptPart, text.size()}});
+}
+
+std::string Shortened(std::string_view text) { return Excerpt(text, text.size()); }
+
+std::string ShortenedMessage(const EConvertError& error) {
+    return EConvertError(Excerpt(error.Text(), error.StopsAt())).Message();
 }
 
 std::string ExcerptOfLongLine(std::string_view start, std::size_t stopsAt, std::string_view end) {

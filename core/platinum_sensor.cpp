@@ -22,7 +22,20 @@ public:
     Extended Smin() const override { return platinum_.Rmin(); }
     Extended Smax() const override { return platinum_.Rmax(); }
     std::optional<Extended> SignalAt(Extended celsius) const override { return platinum_.Resistance(celsius); }
-    std::optional<Extended> TemperatureAt(Extended signal) const override { return platinum_.Temperature(signal); }
+    // A resistance written as the printed R(-200) or R(850) is that end of the range: the first or last
+    // row of a table reads back. The equation puts an end a little below or above the resistance printed
+    // for it (a Pt1000's R(850) is 3904.81126…, printed 3904.8113), so the printed text lies outside the
+    // computed range; beyond an end by less than the rounding of four decimals it is that end. Anything
+    // farther, 3904.8114 Ω for instance, stays outside.
+    std::optional<Extended> TemperatureAt(Extended signal) const override {
+        if (const std::optional<Extended> t = platinum_.Temperature(signal)) return t;
+        const auto printedAs = [signal](Extended end) {
+            return Abs(signal - end) < 1 && FourDecimals(signal, ".") == FourDecimals(end, ".");
+        };
+        if (signal < platinum_.Rmin() && printedAs(platinum_.Rmin())) return Extended(CvdSensor::Tmin);
+        if (signal > platinum_.Rmax() && printedAs(platinum_.Rmax())) return Extended(CvdSensor::Tmax);
+        return std::nullopt;
+    }
     std::string SignalText(Extended signal, std::string_view separator) const override {
         return FourDecimals(signal, separator);
     }
@@ -45,7 +58,7 @@ constexpr std::string_view AlphaPrefix = "CVD-ALPHA:";   // R0, α, δ and β
 // or why they are none.
 struct Coefficients {
     std::array<Extended, 4> Numbers{};
-    std::string Refusal;
+    std::optional<SensorLookup> Refusal;
 };
 
 Coefficients ReadCoefficients(std::string_view list, std::string_view form) {
@@ -58,13 +71,15 @@ Coefficients ReadCoefficients(std::string_view list, std::string_view form) {
     }
     Coefficients read;
     if (texts.size() < 3 || texts.size() > 4) {
-        read.Refusal = std::string(form) + " takes three or four numbers, not " + std::to_string(texts.size());
+        read.Refusal = SensorLookup::Refused(std::string(form) + " takes three or four numbers, not " +
+                                             std::to_string(texts.size()));
         return read;
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const OrConvertFault<Extended> number = TryParseNumber(texts[i], ".");
         if (!number.HasValue()) {
-            read.Refusal = number.Fault().Message() + " (coefficients are written with a full stop and parted by commas)";
+            read.Refusal =
+                SensorLookup::NotANumber(number.Fault(), "coefficients are written with a full stop and parted by commas");
             return read;
         }
         read.Numbers[i] = number.Value();
@@ -74,7 +89,13 @@ Coefficients ReadCoefficients(std::string_view list, std::string_view form) {
 
 SensorLookup CertificateSensor(std::string_view name, const CvdCoefficients& coefficients) {
     if (const std::optional<std::string> fault = CvdFault(coefficients)) return SensorLookup::Refused(*fault);
-    return SensorLookup::Of(PlatinumSensor(std::string(name), CvdSensor(coefficients)));
+    const CvdSensor platinum(coefficients);
+    // Resistances are written with four decimals: every one of the range must be written as a number
+    // other than 0, or the lowest temperatures (of a denormal R0, all of them) could not be told apart.
+    // The lowest resistance is R(-200).
+    if (FourDecimals(platinum.Rmin(), ".") == "0")
+        return SensorLookup::Refused("R0 is too small: the resistance at -200 °C is 0 when written with four decimals");
+    return SensorLookup::Of(PlatinumSensor(std::string(name), platinum));
 }
 
 }  // namespace
@@ -95,13 +116,13 @@ std::optional<SensorLookup> FindCertificatePlatinumSensor(std::string_view name)
     const std::string upper = UpperCaseName(name);
     if (upper.starts_with(CoefficientsPrefix)) {
         const Coefficients read = ReadCoefficients(name.substr(CoefficientsPrefix.size()), "CVD:R0,A,B,C");
-        if (!read.Refusal.empty()) return SensorLookup::Refused(read.Refusal);
+        if (read.Refusal) return read.Refusal;
         const auto [r0, a, b, c] = read.Numbers;
         return CertificateSensor(name, {r0, a, b, c});
     }
     if (upper.starts_with(AlphaPrefix)) {
         const Coefficients read = ReadCoefficients(name.substr(AlphaPrefix.size()), "CVD-ALPHA:R0,α,δ,β");
-        if (!read.Refusal.empty()) return SensorLookup::Refused(read.Refusal);
+        if (read.Refusal) return read.Refusal;
         const auto [r0, alpha, delta, beta] = read.Numbers;
         return CertificateSensor(name, CoefficientsFromAlpha(r0, alpha, delta, beta));
     }

@@ -11,12 +11,34 @@ struct TableValue {
     std::optional<TableRefusal> Refusal;
 };
 
+// The text without the zeros that end its decimals ("0.1000" -> "0.1", "2.50e1" -> "2.5e1", "3.0" ->
+// "3."). They are no decimals; but the number rule reads the digits beyond the nineteenth with a
+// rounding at each, so that "0.10000000000000000000000000000000" would be read as a value a little off
+// 0.1, which has more than four decimals.
+std::string WithoutTrailingZeroDecimals(std::string_view text, std::string_view separator) {
+    if (separator.empty()) separator = ".";  // as the number rule takes it
+    const std::size_t point = text.find(separator);
+    if (point == std::string_view::npos) return std::string(text);
+    const std::size_t decimals = point + separator.size();
+    std::size_t digitsEnd = decimals;
+    while (digitsEnd < text.size() && text[digitsEnd] >= '0' && text[digitsEnd] <= '9')
+        ++digitsEnd;
+    std::size_t kept = digitsEnd;
+    while (kept > decimals && text[kept - 1] == '0')
+        --kept;
+    return std::string(text.substr(0, kept)) + std::string(text.substr(digitsEnd));
+}
+
+// A bound or step is a decimal: its value is that of its text without the zeros that end its decimals.
+// A text that is no number is refused as given.
 TableValue ReadValue(TableNumber number, const std::optional<std::string>& given, Extended fallback,
                      std::string_view separator) {
     if (!given) return {fallback, std::nullopt};
-    const OrConvertFault<Extended> value = TryParseNumber(*given, separator);
-    if (!value.HasValue()) return {0, TableRefusal{number, TableFault::NoNumber, value.Fault().Message()}};
-    return {value.Value(), std::nullopt};
+    const OrConvertFault<Extended> value = TryParseNumber(WithoutTrailingZeroDecimals(*given, separator), separator);
+    if (value.HasValue()) return {value.Value(), std::nullopt};
+    const OrConvertFault<Extended> asGiven = TryParseNumber(*given, separator);
+    const ConvertFault fault = asGiven.HasValue() ? value.Fault() : asGiven.Fault();
+    return {0, TableRefusal{number, TableFault::NoNumber, fault}};
 }
 
 Extended Degrees(std::int64_t units) { return static_cast<Extended>(units) / Extended(UnitsPerDegree); }
@@ -49,7 +71,7 @@ TablePlanOutcome PlanTable(const Sensor& sensor, const TableRequest& request, st
     if (step.Refusal) return {std::nullopt, step.Refusal};
 
     const auto refused = [](TableNumber number, TableFault fault, Extended value = 0) {
-        return TablePlanOutcome{std::nullopt, TableRefusal{number, fault, {}, value}};
+        return TablePlanOutcome{std::nullopt, TableRefusal{number, fault, std::nullopt, value}};
     };
     if (!WithinRange(from.Value, sensor, unit)) return refused(TableNumber::From, TableFault::OutsideTheRange, from.Value);
     if (!WithinRange(to.Value, sensor, unit)) return refused(TableNumber::To, TableFault::OutsideTheRange, to.Value);

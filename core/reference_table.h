@@ -42,7 +42,7 @@ struct TableRequest {
 // Why a table cannot be made, for the face to word.
 enum class TableNumber { From, To, Step };
 enum class TableFault {
-    NoNumber,              // Detail: the number text's error message
+    NoNumber,              // a text that is no number
     MoreThanFourDecimals,  // finer than 0.0001 degree
     OutsideTheRange,       // a bound outside the sensor's range, judged in °C; Value: the bound
     StepOutsideItsRange,   // not within SmallestTableStep..LargestTableStep
@@ -51,7 +51,7 @@ enum class TableFault {
 struct TableRefusal {
     TableNumber Number;
     TableFault Fault;
-    std::string Detail;
+    std::optional<ConvertFault> NoNumber;  // the text's fault, for NoNumber
     Extended Value = 0;
 };
 

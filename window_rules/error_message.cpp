@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/character_classes.h"
+#include "core/utf8.h"
+
 namespace tarnvell {
 
 std::string WithClosingFullStop(std::string_view message) {
@@ -50,9 +53,35 @@ std::size_t CharacterStartAt(std::string_view text, std::size_t offset) {
 
 constexpr std::string_view Gap = " … ";
 
+// The message with each direction control written as "\u" and four hex digits ("\u202e"); `place`, a
+// byte offset in the message, moves along to the same character (a place beyond the message to npos).
+std::string WithDirectionControlsEscaped(std::string_view message, std::size_t& place) {
+    constexpr char Digits[] = "0123456789abcdef";
+    std::string escaped;
+    escaped.reserve(message.size());
+    std::size_t newPlace = std::string_view::npos;
+    for (std::size_t at = 0; at < message.size();) {
+        char32_t codePoint = 0;
+        const std::size_t length = std::max<std::size_t>(DecodeUtf8Character(message.substr(at), codePoint), 1);
+        if (place >= at && place < at + length) newPlace = escaped.size();
+        if (length > 1 && IsBidirectionalControl(codePoint)) {
+            escaped += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                escaped += Digits[codePoint >> shift & 0xF];
+        } else {
+            escaped += message.substr(at, length);
+        }
+        at += length;
+    }
+    place = newPlace;
+    return escaped;
+}
+
 }  // namespace
 
-std::string ShortenedForDisplay(std::string_view message, std::size_t longest, std::size_t keptPlace) {
+std::string ShortenedForDisplay(std::string_view givenMessage, std::size_t longest, std::size_t keptPlace) {
+    const std::string escaped = WithDirectionControlsEscaped(givenMessage, keptPlace);
+    const std::string_view message = escaped;
     if (CharacterCount(message) <= longest) return std::string(message);
 
     // Byte offsets of the end of the head and the start of the tail, on character boundaries.

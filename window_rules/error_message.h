@@ -13,9 +13,15 @@ namespace tarnvell {
 //   "Done." -> "Done."     "(see above)" -> "(see above)"     "" -> ""     "温度超出范围" -> "温度超出范围."
 std::string WithClosingFullStop(std::string_view message);
 
-// A message cut down for a box that must open at once: beyond `longest` characters (UTF-8 code points)
-// only the first and the last `longest` / 2 are kept, joined by " … ". A pasted text of a million digits
-// would otherwise make its error box take seconds to lay out, and no one reads it whole anyway.
+// A message as a box or the page's alert shows it. Its direction controls (IsBidirectionalControl: the
+// embeddings, overrides and isolates U+202A to U+202E and U+2066 to U+2069, and the marks U+200E,
+// U+200F and U+061C) are written as escapes, so that a quoted text can neither turn the message around
+// nor hide part of it; everything else stays as it is:
+//   "'<U+202E>100' is not a valid floating point value" -> "'\u202e100' is not a valid floating point value"
+// The message is then cut down for a box that must open at once: beyond `longest` characters (UTF-8
+// code points) only the first and the last `longest` / 2 are kept, joined by " … ". A pasted text of a
+// million digits would otherwise make its error box take seconds to lay out, and no one reads it whole
+// anyway.
 //   ShortenedForDisplay("'123…(a million digits)…789' is not a valid floating point value", 80)
 //     -> "'1234…(40 characters) … (40 characters)…floating point value"
 // `keptPlace`, a byte offset in the message, is where the text it quotes stops being a number: when

@@ -51,6 +51,20 @@ TEST(ConverterOptions, SeparatorIsOnePrintableCharacter) {
         {"PrivateUse", "\xee\x80\x80"},
         {"Noncharacter", "\xef\xbf\xbe"},
         {"IdeographicSpace", "\xe3\x80\x80"},
+        // Digits and signs of other scripts read as part of the number just the same: "100５5".
+        {"FullwidthFive", "\xef\xbc\x95"},
+        {"ArabicIndicZero", "\xd9\xa0"},
+        {"DevanagariSeven", "\xe0\xa5\xad"},
+        {"MathematicalBoldZero", "\xf0\x9d\x9f\x8e"},
+        {"MinusSign", "\xe2\x88\x92"},
+        {"FullwidthPlus", "\xef\xbc\x8b"},
+        {"FullwidthHyphenMinus", "\xef\xbc\x8d"},
+        {"SmallPlus", "\xef\xb9\xa2"},
+        {"SuperscriptMinus", "\xe2\x81\xbb"},
+        {"SubscriptPlus", "\xe2\x82\x8a"},
+        {"HeavyMinus", "\xe2\x9e\x96"},
+        {"EnDash", "\xe2\x80\x93"},
+        {"PlusMinus", "\xc2\xb1"},
     };
     for (const auto& r : refused)
         EXPECT_THROW(ParseConverterArguments(WithSeparator(r.separator)), UsageError) << r.name;
@@ -73,6 +87,10 @@ TEST(ConverterOptions, ArgumentsGiveTheseCommands) {
     EXPECT_TRUE(table.Csv);
 
     EXPECT_EQ(ParseConverterArguments({"--list"}).Action, Command::List);
+    const ConverterOptions list = ParseConverterArguments({"--list", "--unit", "k", "--separator", ","});
+    EXPECT_EQ(list.Action, Command::List);
+    EXPECT_EQ(list.Unit, TemperatureUnit::Kelvin);
+    EXPECT_EQ(list.Separator, ",");
     EXPECT_EQ(ParseConverterArguments({"nonsense", "-h"}).Action, Command::Help);
     EXPECT_EQ(ParseConverterArguments({"K", "--to-signal", "--to-signal"}).Way, Direction::ToSignal);
 }
@@ -87,6 +105,11 @@ TEST(ConverterOptions, WrongArgumentsAreRefusedWithTheirReason) {
         {{"K", "--table", "--from", "1", "--from", "2"}, "--from is given twice"},
         {{"K", "--to-signal", "--bogus"}, "unknown option --bogus (see --help)"},
         {{"--list", "K"}, "--list takes no graduation, direction or text"},
+        {{"--list", "--csv"}, "--from, --to, --step and --csv belong to --table"},
+        {{"--list", "--from", "0"}, "--from, --to, --step and --csv belong to --table"},
+        {{"--step", "5", "--list"}, "--from, --to, --step and --csv belong to --table"},
+        {{"--list", "--reference-junction", "25"}, "--list takes no --reference-junction and no --out-of-range"},
+        {{"--list", "--out-of-range", "nan"}, "--list takes no --reference-junction and no --out-of-range"},
         {{"K", "--to-signal", "--csv"}, "--from, --to, --step and --csv belong to --table"},
         {{"--to-signal"}, "no graduation given (see --help)"},
         {{"17", "--to-signal"},
@@ -101,6 +124,45 @@ TEST(ConverterOptions, WrongArgumentsAreRefusedWithTheirReason) {
             ADD_FAILURE() << r.message << ": accepted";
         } catch (const UsageError& error) {
             EXPECT_STREQ(error.what(), r.message);
+        }
+    }
+}
+
+// A message quotes a long name or value by its ends, as it quotes a long text that is no number: a
+// coefficient of 10,000 characters gives a line, not 20 KB.
+TEST(ConverterOptions, LongTextsAreQuotedByTheirEnds) {
+    const std::string q(10'000, 'Q'), q32(32, 'Q'), x(10'000, 'x'), x32(32, 'x');
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string message;
+    } refused[] = {
+        {"Graduation",
+         {q, "--to-signal"},
+         "unknown graduation '" + q32 + "…" + q32 +
+             "'; use a designation such as K or PT100, or an index 0 to 16 (see --list), or a platinum sensor "
+             "PT1000, PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β (see --help)"},
+        {"Unit", {"K", "--unit", q, "--to-signal"}, "--unit needs C, F or K, not '" + q32 + "…" + q32 + "'"},
+        {"Separator",
+         {"--separator", q, "K", "--to-signal"},
+         "--separator needs one printable character that is not a digit, sign, blank or E, not '" + q32 + "…" + q32 +
+             "'"},
+        {"Option", {"K", "--to-signal", "--" + q}, "unknown option --" + q.substr(0, 30) + "…" + q32 + " (see --help)"},
+        {"Coefficient",
+         {"CVD:100," + x + ",1", "--to-signal"},
+         "sensor CVD:100," + x.substr(0, 24) + "…" + x.substr(0, 30) + ",1: '" + x32 + "…" + x32 +
+             "' is not a valid floating point value (coefficients are written with a full stop and parted by "
+             "commas)"},
+        {"CoefficientCount",
+         {"CVD:" + q, "--to-signal"},
+         "sensor CVD:" + q.substr(0, 28) + "…" + q32 + ": CVD:R0,A,B,C takes three or four numbers, not 1"},
+    };
+    for (const auto& r : refused) {
+        try {
+            ParseConverterArguments(r.arguments);
+            ADD_FAILURE() << r.name << ": accepted";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(), r.message) << r.name;
         }
     }
 }

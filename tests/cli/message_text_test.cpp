@@ -33,11 +33,30 @@ TEST(EscapedForTerminal, ControlCharactersAndInvalidUtf8AreEscapedTheRestKept) {
         {"BeyondUnicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
         {"ChineseDegreesAndEmojiKept", "温度 °C 😀", "温度 °C 😀"},
         {"BackslashKept", "a\\b", "a\\b"},
-        {"NoBreakSpaceKept",
+        // A no-break space would pass for a blank, which a number may hold at its ends.
+        {"NoBreakSpace",
          "1\xc2\xa0"
          "2",
-         "1\xc2\xa0"
-         "2"},
+         "1\\u00a02"},
+        // Direction controls would show the rest of the message turned around, or parts of it hidden.
+        {"RightToLeftOverride",
+         "\xe2\x80\xae"
+         "100",
+         "\\u202e100"},
+        {"EmbeddingsAndOverrides", "\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad", "\\u202a\\u202b\\u202c\\u202d"},
+        {"Isolates",
+         "\xe2\x81\xa6"
+         "1"
+         "\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9",
+         "\\u20661\\u2067\\u2068\\u2069"},
+        {"Marks",
+         "\xe2\x80\x8e"
+         "1"
+         "\xe2\x80\x8f"
+         "2"
+         "\xd8\x9c",
+         "\\u200e1\\u200f2\\u061c"},
+        {"ArabicAndHebrewKept", "\xd9\xa1\xd7\x90", "\xd9\xa1\xd7\x90"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EscapedForTerminal(c.text), c.shown) << c.name;

@@ -125,5 +125,26 @@ TEST(ReferenceJunction, RefusedForResistanceThermometersAndOutsideTheRange) {
     EXPECT_NO_THROW(ReadReferenceJunction("25,5", K, ","));
 }
 
+// A long text is quoted by its ends, whether it lies outside the range or is no number.
+TEST(ReferenceJunction, MessagesQuoteALongTextByItsEnds) {
+    const struct {
+        std::string text;
+        std::string message;
+    } refused[] = {
+        {"-" + std::string(300, '9'), "--reference-junction -" + std::string(31, '9') + "…" + std::string(32, '9') +
+                                          " °C is outside the range of K, -270 to 1370 °C"},
+        {"1" + std::string(300, '0') + "x", "--reference-junction: '1" + std::string(31, '0') + "…" +
+                                                std::string(32, '0') + "x' is not a valid floating point value"},
+    };
+    for (const auto& r : refused) {
+        try {
+            ReadReferenceJunction(r.text, K, ".");
+            ADD_FAILURE() << r.text << " was taken";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(), r.message);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnvell::cli

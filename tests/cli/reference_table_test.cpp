@@ -109,6 +109,25 @@ TEST(ReferenceTable, FineStepsCountExactly) {
     EXPECT_EQ(PlanTable(TableOptions(K, "0", "0.3", "0.1"), ".").LineCount(), 4);
 }
 
+// Zeros that end the decimals are no decimals, however many there are; the number rule alone would
+// round the digits beyond the nineteenth and read a value a little off the decimal.
+TEST(ReferenceTable, ZerosThatEndTheDecimalsAreNoDecimals) {
+    const std::string zeros(30, '0');
+    const TablePlan plan = PlanTable(TableOptions(K, "0.1" + zeros, "1370." + zeros, "0.1" + zeros), ".");
+    EXPECT_EQ(plan.First, 1000);
+    EXPECT_EQ(plan.Last, 1370 * UnitsPerDegree);
+    EXPECT_EQ(plan.Step, 1000);
+    const TablePlan withExponent = PlanTable(TableOptions(K, "2,50" + zeros + "e1", "30,0000" + zeros, {}), ",");
+    EXPECT_EQ(withExponent.First, 25 * UnitsPerDegree);
+    EXPECT_EQ(withExponent.Last, 30 * UnitsPerDegree);
+    try {
+        PlanTable(TableOptions(K, "0.10001" + zeros), ".");
+        ADD_FAILURE() << "five decimals and zeros were taken";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(std::string(error.what()), "--from 0.10001" + zeros + " has more than four decimals");
+    }
+}
+
 TEST(ReferenceTable, BadBoundsOrStepAreRefused) {
     const struct {
         const char* name;
@@ -133,6 +152,9 @@ TEST(ReferenceTable, BadBoundsOrStepAreRefused) {
          "--from 999999999999999 is outside K's range, -270 to 1370 °C"},
         {"FifteenNinesBelow", TableOptions(K, {}, "-999999999999999"),
          "--to -999999999999999 is outside K's range, -270 to 1370 °C"},
+        // The general format would round this to the range's end: the message quotes it as typed.
+        {"JustAboveTmax", TableOptions(K, {}, "1370.00000000000001"),
+         "--to 1370.00000000000001 is outside K's range, -270 to 1370 °C"},
     };
     for (const auto& r : refused) {
         try {
@@ -196,12 +218,21 @@ TEST(ReferenceTableInUnits, BoundsOutsideTheRangeAreRefusedInTheUnit) {
     const struct {
         const char* name;
         ConverterOptions options;
-        const char* message;
+        std::string message;
     } refused[] = {
         {"FromBelowTmin", InUnit(TableOptions(K, "-454.0001"), Fahrenheit),
          "--from -454.0001 is outside K's range, -454 to 2498 °F"},
         {"ToAboveTmax", InUnit(TableOptions(K, {}, "1643.1501"), Kelvin),
          "--to 1643.1501 is outside K's range, 3.15 to 1643.15 K"},
+        // Bounds are quoted as typed: four decimals would write this as the range's end, 2498 °F, …
+        {"JustAboveTmax", InUnit(TableOptions(K, "2498.00004"), Fahrenheit),
+         "--from 2498.00004 is outside K's range, -454 to 2498 °F"},
+        // … and this as a number of 4001 digits.
+        {"ThousandsOfDigits", InUnit(TableOptions(K, {}, "1e4000"), Kelvin),
+         "--to 1e4000 is outside K's range, 3.15 to 1643.15 K"},
+        // A long text is shortened to its ends, as in every message.
+        {"LongText", InUnit(TableOptions(K, "-" + std::string(300, '9')), Fahrenheit),
+         "--from -" + std::string(31, '9') + "…" + std::string(32, '9') + " is outside K's range, -454 to 2498 °F"},
         {"StepTooSmall", InUnit(TableOptions(K, {}, {}, "0.09"), Fahrenheit), "--step must lie between 0.1 and 100 °F"},
     };
     for (const auto& r : refused) {

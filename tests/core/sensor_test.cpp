@@ -315,6 +315,40 @@ TEST(PlatinumSensor, OutsideTheRangeAndClearingTexts) {
     EXPECT_EQ(pt1000.ToTemperature("1385,055", TemperatureUnit::Celsius, ","), ConversionOutcome::Converted("100"));
 }
 
+// The resistance printed for -200 or 850 °C (a table's first or last row) reads back as that end,
+// although the equation's own R(-200) or R(850) lies a little inside it; the next printed resistance
+// beyond stays outside.
+TEST(PlatinumSensor, TheRangesPrintedEndsReadBackAsTheEnds) {
+    const struct {
+        const char* sensor;
+        const char* end;      // °C
+        const char* printed;  // R(end) as printed
+        const char* beyond;   // one last decimal farther out
+    } ends[] = {
+        {"PT1000", "850", "3904.8113", "3904.8114"},
+        {"PT1000", "-200", "185.2008", "185.2007"},
+        {"PT200", "850", "780.9623", "780.9624"},
+        {"PT200", "-200", "37.0402", "37.0401"},
+        {"CVD-ALPHA:100,0.00385055,1.4998,0.10863", "850", "390.4808", "390.4809"},
+        {"CVD:1003,3.9083e-3,-5.775e-7,-4.183e-12", "-200", "185.7564", "185.7563"},
+        {"CVD:1003,3.9083e-3,-5.775e-7,-4.183e-12", "850", "3916.5257", "3916.5258"},
+    };
+    for (const auto& e : ends) {
+        const Sensor sensor = Named(e.sensor);
+        EXPECT_EQ(sensor.ToSignal(e.end, TemperatureUnit::Celsius, "."), ConversionOutcome::Converted(e.printed))
+            << e.sensor << " at " << e.end;
+        EXPECT_EQ(sensor.ToTemperature(e.printed, TemperatureUnit::Celsius, "."), ConversionOutcome::Converted(e.end))
+            << e.sensor << " for " << e.printed;
+        EXPECT_EQ(sensor.ToTemperature(e.beyond, TemperatureUnit::Celsius, "."), ConversionOutcome::OutOfRange())
+            << e.sensor << " for " << e.beyond;
+    }
+    // The same ends in °F and K, as the first and last rows of a table in those units.
+    const Sensor pt1000 = Named("PT1000");
+    EXPECT_EQ(pt1000.ToTemperature("3904.8113", TemperatureUnit::Fahrenheit, "."),
+              ConversionOutcome::Converted("1562"));
+    EXPECT_EQ(pt1000.ToTemperature("185.2008", TemperatureUnit::Kelvin, "."), ConversionOutcome::Converted("73.15"));
+}
+
 TEST(SensorNames, GraduationsStandardPlatinumAndCertificates) {
     EXPECT_EQ(Named("k").Graduation(), 3);
     EXPECT_EQ(Named("8").Name(), "PT100");
@@ -358,12 +392,19 @@ TEST(SensorNames, CoefficientsThatMakeNoSensorAreRefusedWithTheReason) {
         {"CVD-ALPHA:100,0.00385", "three or four numbers, not 2"},
         {"CVD:100,abc,-5.775e-7", "'abc' is not a valid floating point value"},
         {"CVD:100,3.9083e-3,,-4.183e-12", "'' is not a valid floating point value"},
+        // Every resistance, R(-200) the lowest, must be written with four decimals as a number other than 0.
+        {"CVD:1e-4940,3.9083e-3,-5.775e-7", "R0 is too small"},
+        {"CVD:0.0002,3.9083e-3,-5.775e-7,-4.183e-12", "R0 is too small"},
     };
     for (const auto& r : refused) {
         const SensorLookup lookup = FindSensor(r.name);
         EXPECT_FALSE(lookup.Found) << r.name << " was taken";
-        EXPECT_NE(lookup.Refusal.find(r.reason), std::string::npos) << r.name << ": " << lookup.Refusal;
+        const std::string said = (lookup.NoNumber ? lookup.NoNumber->Message() + " " : "") + lookup.Refusal;
+        EXPECT_NE(said.find(r.reason), std::string::npos) << r.name << ": " << said;
     }
+    // An R0 whose R(-200) is just written: 0.0003 Ω gives .0001 there.
+    EXPECT_EQ(Named("CVD:0.0003,3.9083e-3,-5.775e-7,-4.183e-12").ToSignal("-200", TemperatureUnit::Celsius, "."),
+              ConversionOutcome::Converted(".0001"));
 }
 
 // In °C a graduation gives the window's texts, in both directions, on every graduation.

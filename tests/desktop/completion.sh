@@ -34,6 +34,8 @@ cases=(
   "K --to-signal '' |"
   "K --to-signal --ta | --table"
   "--list '' |"
+  "--list -- | --separator --unit"
+  "--list --unit K --s | --separator"
   "-- '' | B B1 B2 BA1 BA2 BA3 CU100 CU50 E J K N PT10 PT100 R S T"
   "-- K --t |"
 )

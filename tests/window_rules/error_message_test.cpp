@@ -82,5 +82,42 @@ TEST(ShortenedForDisplay, KeepsThePlaceWhereTheTextStopsBeingANumber) {
     }
 }
 
+// A quoted text's direction controls are written as escapes: shown as they are, they would turn the rest
+// of the message around. Nothing else changes, and the place where the text stops being a number moves
+// along with the escapes before it.
+TEST(ShortenedForDisplay, WritesDirectionControlsAsEscapes) {
+    const std::string override = "\xe2\x80\xae", isolate = "\xe2\x81\xa7", arabicMark = "\xd8\x9c";
+    const std::string controls = override + isolate + arabicMark + "\xe2\x80\x8e\xe2\x80\x8f";
+    const std::string three = override + override + override;
+    const struct {
+        const char* name;
+        std::string message;
+        std::size_t longest;
+        std::size_t place;
+        std::string shown;
+    } cases[] = {
+        {"Override", "'" + override + "100' is not a valid floating point value.", 300, 1,
+         "'\\u202e100' is not a valid floating point value."},
+        {"EveryKind", controls, 300, std::string::npos, "\\u202e\\u2067\\u061c\\u200e\\u200f"},
+        {"OtherCharactersKept",
+         "'1\xc2\xa0"
+         "2 温度\t' " +
+             std::string("\0", 1),
+         300, 2,
+         "'1\xc2\xa0"
+         "2 温度\t' " +
+             std::string("\0", 1)},
+        // The escapes before the place are longer than the controls: the place moves along and stays in view.
+        {"PlaceAfterEscapes", "'" + three + std::string(200, '1') + "x" + std::string(200, '2') + "'", 60,
+         1 + three.size() + 200,
+         "'\\u202e\\u202e\\u202e1 … " + std::string(10, '1') + "x" + std::string(9, '2') + " … " +
+             std::string(19, '2') + "'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShortenedForDisplay(c.message, c.longest, c.place), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace tarnvell

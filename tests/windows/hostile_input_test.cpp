@@ -138,6 +138,25 @@ private slots:
         QVERIFY(shown.endsWith(QString::fromLatin1(clipboard.right(3)) + NotANumber));
     }
 
+    // A pasted direction control would show the box's message turned around or partly hidden: the box
+    // writes it as an escape, and shows the rest as it is.
+    void errorBoxEscapesDirectionControls_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("right-to-left override") << QStringLiteral("\u202E100") << QStringLiteral("'\\u202e100");
+        QTest::addRow("isolate and mark") << QStringLiteral("1\u2067\u200F2") << QStringLiteral("'1\\u2067\\u200f2");
+        QTest::addRow("no-break space kept") << QStringLiteral("1\u00A02") << QStringLiteral("'1\u00A02");
+    }
+    void errorBoxEscapesDirectionControls() {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, shown);
+        PutOnClipboard(clipboard.toUtf8());
+        ExpectedErrorBoxes = 1;
+        PasteOver(Edit1);
+        QTRY_COMPARE(ErrorBoxes().Count(), 1);
+        QCOMPARE(ErrorBoxes().Seen().text, shown + NotANumber);
+    }
+
 };
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace tarnvell::cli {
+namespace tarnvell {
 
 // The length in bytes of the valid UTF-8 character that `text` starts with, its code point in
 // `codePoint`; 0 when the text is empty or starts with no valid character: a stray continuation byte,
@@ -13,4 +13,4 @@ std::size_t DecodeUtf8Character(std::string_view text, char32_t& codePoint);
 
 inline bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-}  // namespace tarnvell::cli
+}  // namespace tarnvell

@@ -1,6 +1,6 @@
-#include "cli/utf8.h"
+#include "core/utf8.h"
 
-namespace tarnvell::cli {
+namespace tarnvell {
 
 std::size_t DecodeUtf8Character(std::string_view text, char32_t& codePoint) {
     if (text.empty()) return 0;
@@ -29,4 +29,4 @@ std::size_t DecodeUtf8Character(std::string_view text, char32_t& codePoint) {
     return length;
 }
 
-}  // namespace tarnvell::cli
+}  // namespace tarnvell
