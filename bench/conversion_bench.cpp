@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/sensor_type.h"
+#include "core/sensor_catalogue.h"
 #include "core/conversion.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
@@ -75,8 +75,8 @@ BENCHMARK(BM_SignalToTemperature)->DenseRange(0, GraduationCount - 1);
 // A Pt1000 by its Callendar–Van Dusen equation, text to text as the converter runs it: the same spread
 // of temperatures over -200..850 °C (a fifth of them below 0 °C, where the inverse needs Newton's
 // method), and the resistances they give.
-const cli::SensorType& Pt1000() {
-    static const cli::SensorType sensor = *cli::FindSensorType("PT1000");
+const Sensor& Pt1000() {
+    static const Sensor sensor = *FindSensor("PT1000").Found;
     return sensor;
 }
 

@@ -102,7 +102,7 @@ private:
 
 }  // namespace
 
-BatchConverter::BatchConverter(SensorType sensor, Direction way, TemperatureUnit unit, std::string separator,
+BatchConverter::BatchConverter(Sensor sensor, Direction way, TemperatureUnit unit, std::string separator,
                                std::optional<ReferenceJunction> junction, std::string outOfRangeText)
     : sensor_(std::move(sensor)),
       way_(way),
@@ -113,8 +113,8 @@ BatchConverter::BatchConverter(SensorType sensor, Direction way, TemperatureUnit
 
 ConversionOutcome BatchConverter::Convert(std::string_view text) const {
     if (junction_) {
-        return way_ == Direction::ToSignal ? junction_->MeasuredEmf(text, separator_)
-                                           : junction_->HotEndTemperature(text, separator_);
+        return way_ == Direction::ToSignal ? junction_->MeasuredEmf(text, unit_, separator_)
+                                           : junction_->HotEndTemperature(text, unit_, separator_);
     }
     return way_ == Direction::ToSignal ? sensor_.ToSignal(text, unit_, separator_)
                                        : sensor_.ToTemperature(text, unit_, separator_);

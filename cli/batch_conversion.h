@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "cli/converter_options.h"
-#include "cli/reference_junction.h"
 #include "core/conversion.h"
 #include "cli/streams.h"
-#include "cli/sensor_type.h"
+#include "core/reference_junction.h"
+#include "core/sensor.h"
 
 namespace tarnvell::cli {
 
@@ -22,7 +22,7 @@ inline constexpr std::size_t LongestLine = std::size_t{1} << 20;
 // junction, a thermocouple's EMF is the one measured against terminals at the junction's temperature.
 class BatchConverter {
 public:
-    BatchConverter(SensorType sensor, Direction way, TemperatureUnit unit, std::string separator,
+    BatchConverter(Sensor sensor, Direction way, TemperatureUnit unit, std::string separator,
                    std::optional<ReferenceJunction> junction = std::nullopt,
                    std::string outOfRangeText = std::string(OutOfRangeText));
 
@@ -39,7 +39,7 @@ public:
     std::size_t StopInLongText(std::string_view start) const;
 
 private:
-    SensorType sensor_;
+    Sensor sensor_;
     Direction way_;
     TemperatureUnit unit_;
     std::string separator_;

@@ -1,21 +1,16 @@
 #include "cli/converter_options.h"
 
-#include <algorithm>
-#include <cctype>
+#include <utility>
 
 #include "cli/message_text.h"
 #include "core/character_classes.h"
 #include "core/number_text.h"
 #include "core/program_version.h"
+#include "core/sensor_catalogue.h"
 #include "core/utf8.h"
 
 namespace tarnvell::cli {
 namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 // Code points that print nothing visible or change how the text around them is shown: controls,
 // format characters (direction marks, joiners, the byte order mark), blanks and line separators,
@@ -60,16 +55,13 @@ TemperatureUnit ReadUnit(const std::string& name) {
 
 }  // namespace
 
-std::optional<GraduationIndex> FindGraduation(const std::string& name) {
-    if (!name.empty() && name.size() <= 2 &&
-        std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })) {
-        const int index = std::stoi(name);
-        if (IsGraduationIndex(index)) return index;
-        return std::nullopt;
-    }
-    const Graduation* graduation = tarnvell::FindGraduation(Upper(name));
-    if (graduation) return graduation->Index;
-    return std::nullopt;
+std::optional<Sensor> FindSensorType(const std::string& name) {
+    SensorLookup lookup = FindSensor(name);
+    if (lookup.NoNumber)
+        throw UsageError("sensor " + Shortened(name) + ": " + ShortenedMessage(EConvertError(*lookup.NoNumber)) +
+                         " (" + lookup.Refusal + ")");
+    if (!lookup.Refusal.empty()) throw UsageError("sensor " + Shortened(name) + ": " + lookup.Refusal);
+    return std::move(lookup.Found);
 }
 
 namespace {
@@ -178,7 +170,7 @@ GivenArguments ReadArguments(const std::vector<std::string>& arguments) {
     return given;
 }
 
-SensorType NamedSensor(const std::optional<std::string>& name) {
+Sensor NamedSensor(const std::optional<std::string>& name) {
     if (!name) throw UsageError("no graduation given (see --help)");
     const auto sensor = FindSensorType(*name);
     if (!sensor)

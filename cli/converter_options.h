@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/sensor_type.h"
-#include "core/graduation_catalogue.h"
+#include "core/sensor.h"
 #include "core/temperature_units.h"
 
 namespace tarnvell::cli {
@@ -20,7 +19,7 @@ enum class Command { Convert, Table, List, Help, Version };
 // separator, which is known only once the locale has been consulted.
 struct ConverterOptions {
     Command Action = Command::Convert;
-    SensorType Sensor;  // a graduation, or a platinum sensor by its equation
+    tarnvell::Sensor Sensor;  // a graduation, or a platinum sensor by its equation
     Direction Way = Direction::ToSignal;
     TemperatureUnit Unit = TemperatureUnit::Celsius;  // --unit: of every temperature read or written
     std::vector<std::string> Texts;
@@ -40,9 +39,9 @@ public:
 // exit status 2, for a wrong sensor or option.
 ConverterOptions ParseConverterArguments(const std::vector<std::string>& arguments);
 
-// A graduation named by its designation in any letter case ("k", "PT100", "cu50") or by its index
-// 0 to 16; nothing for anything else.
-std::optional<GraduationIndex> FindGraduation(const std::string& name);
+// The sensor a name gives (see FindSensor); nothing for a name of no sensor. Throws UsageError, naming
+// the sensor, for coefficients that are no numbers, too few or too many, or make no sensor.
+std::optional<tarnvell::Sensor> FindSensorType(const std::string& name);
 
 // The help text for --help.
 std::string ConverterHelp();

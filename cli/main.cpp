@@ -17,7 +17,6 @@
 #include "cli/converter_options.h"
 #include "cli/reference_junction.h"
 #include "cli/reference_table.h"
-#include "cli/sensor_type.h"
 #include "cli/streams.h"
 #include "core/conversion.h"
 #include "core/graduation_catalogue.h"
@@ -79,7 +78,7 @@ int Run(const std::vector<std::string>& arguments, MessageChannel& messages) {
     std::optional<TablePlan> table;
     try {
         if (options.ReferenceJunction)
-            junction.emplace(*options.ReferenceJunction, options.Sensor, separator, options.Unit);
+            junction = ReadReferenceJunction(*options.ReferenceJunction, options.Sensor, separator, options.Unit);
         if (options.Action == Command::Table) table = PlanTable(options, separator);
     } catch (const UsageError& error) {
         messages.Write(error.what());

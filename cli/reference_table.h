@@ -1,45 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
+#include <string_view>
 
 #include "cli/converter_options.h"
-#include "cli/reference_junction.h"
-#include "cli/sensor_type.h"
-#include "core/temperature_units.h"
+#include "core/reference_table.h"
 
 namespace tarnvell::cli {
 
-// A reference table to print: temperatures from First to Last in steps of Step, all in units of
-// 0.0001 degree of the table's unit, so that the temperatures are exact decimals and the number of
-// lines is exact.
-struct TablePlan {
-    SensorType Sensor;
-    TemperatureUnit Unit = TemperatureUnit::Celsius;  // of First, Last, Step and the first column
-    std::int64_t First = 0;
-    std::int64_t Last = 0;
-    std::int64_t Step = 0;
-    bool Csv = false;
-
-    std::int64_t LineCount() const { return (Last - First) / Step + 1; }
-};
-
-inline constexpr std::int64_t UnitsPerDegree = 10000;
-
-// Reads --from, --to and --step like the temperature field, in the unit of --unit (defaults: the
-// sensor's whole range in steps of 1 degree). Throws UsageError for a text that is no number or has more
-// than four decimals, a bound outside the sensor's range (judged in °C), --from above --to, and a step
-// outside 0.1 to 100 degrees.
+// The plan of --table: --from, --to and --step read like the temperature field, in the unit of --unit
+// (defaults: the sensor's whole range in steps of 1 degree). Throws UsageError for a text that is no
+// number or has more than four decimals, a bound outside the sensor's range (judged in °C), --from above
+// --to, and a step outside 0.1 to 100 degrees.
 TablePlan PlanTable(const ConverterOptions& options, std::string_view separator);
-
-// The table's text: one line per temperature, the temperature and its signal as the window shows them,
-// separated by a tab and written with `separator`; as CSV (RFC 4180) with a header line and ".".
-// With a junction the signal is the EMF measured against terminals at the junction's temperature.
-std::string TableText(const TablePlan& plan, std::string_view separator,
-                      const std::optional<ReferenceJunction>& junction);
-
-// A field quoted as RFC 4180 asks when it holds a comma, a double quote or a line break.
-std::string CsvField(std::string_view field);
 
 }  // namespace tarnvell::cli

@@ -6,13 +6,6 @@
 #include "core/number_text.h"
 
 namespace tarnvell {
-namespace {
-
-constexpr std::string_view TemperaturePattern = "#.####";
-
-bool ClearsTheOtherField(std::string_view text) { return text.empty() || text == "-" || text == "+"; }
-
-}  // namespace
 
 std::optional<Extended> SignalAtTemperature(Extended t, GraduationIndex index) {
     const Graduation& graduation = GraduationAt(index);
@@ -69,7 +62,7 @@ ConversionOutcome TemperatureForSignal(Extended m, GraduationIndex index, std::s
     const std::optional<FoundTemperature> found = TemperatureAtSignal(m, index);
     if (!found) return ConversionOutcome::OutOfRange();
     if (found->AtEntry) return ConversionOutcome::Converted(FormatGeneral(found->Celsius, decimalSeparator));
-    return ConversionOutcome::Converted(FormatWithPattern(found->Celsius, TemperaturePattern, decimalSeparator));
+    return ConversionOutcome::Converted(FormatWithPattern(found->Celsius, FourDecimalsPattern, decimalSeparator));
 }
 
 ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index, std::string_view decimalSeparator) {

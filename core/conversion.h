@@ -16,6 +16,9 @@ inline constexpr std::string_view OutOfRangeText = "温度超出范围";
 
 enum class OutcomeKind { Cleared, Converted, OutOfRange };
 
+// An empty text, "-" or "+" in one number field empties the other: there is nothing to convert yet.
+constexpr bool ClearsTheOtherField(std::string_view text) { return text.empty() || text == "-" || text == "+"; }
+
 // What a conversion hands back for the other field: emptied, a result text, or the red OutOfRangeText.
 struct ConversionOutcome {
     OutcomeKind Kind = OutcomeKind::Cleared;
@@ -42,7 +45,7 @@ struct ConversionOutcome {
 ConversionOutcome TemperatureToSignal(std::string_view text, GraduationIndex index, std::string_view decimalSeparator);
 
 // The temperature text for a signal text: an entry's own temperature in the general format, otherwise
-// the interpolated temperature through "#.####".
+// the interpolated temperature through FourDecimalsPattern.
 //   "" / "-" / "+"            -> Cleared
 //   K, "4.0962" -> "100"       S, "-0.1" -> "-19.4332"     PT100, "100.01" -> ".0256"
 //   B, "-0.0011" -> "5"        B, "0.0001" -> "42.5"       S, "18.6616" -> OutOfRange
@@ -64,7 +67,7 @@ std::optional<Extended> SignalAtTemperature(Extended t, GraduationIndex index);
 
 // The temperature (°C) that SignalToTemperature finds for the signal value m, before it is written: an
 // entry's own temperature (AtEntry, written as a whole number) or one interpolated between two entries
-// (written through "#.####"). Nothing outside Smin..Smax.
+// (written through FourDecimalsPattern). Nothing outside Smin..Smax.
 struct FoundTemperature {
     Extended Celsius;
     bool AtEntry;

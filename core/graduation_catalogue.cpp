@@ -1,9 +1,11 @@
 #include "core/graduation_catalogue.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/graduation_tables.h"
 #include "core/raise.h"
+#include "core/sensor_name.h"
 
 namespace tarnvell {
 namespace {
@@ -69,11 +71,18 @@ const Graduation& GraduationAt(GraduationIndex index) {
     return GraduationCatalogue()[static_cast<std::size_t>(index)];
 }
 
-const Graduation* FindGraduation(std::string_view designation) {
-    for (const Graduation& g : GraduationCatalogue()) {
-        if (g.Designation == designation) return &g;
+std::optional<GraduationIndex> FindGraduationByName(std::string_view name) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!name.empty() && name.size() <= 2 && isDigit(name.front()) && isDigit(name.back())) {
+        const int index = name.size() == 1 ? name[0] - '0' : (name[0] - '0') * 10 + (name[1] - '0');
+        if (IsGraduationIndex(index)) return index;
+        return std::nullopt;
     }
-    return nullptr;
+    const std::string designation = UpperCaseName(name);
+    for (const Graduation& g : GraduationCatalogue()) {
+        if (g.Designation == designation) return g.Index;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarnvell

@@ -65,7 +65,8 @@ constexpr bool IsGraduationIndex(GraduationIndex index) { return index >= 0 && i
 // 0 to 16.
 const Graduation& GraduationAt(GraduationIndex index);
 
-// The graduation with this designation, spelt exactly as in the catalogue ("K", "PT100"), or nullptr.
-const Graduation* FindGraduation(std::string_view designation);
+// A graduation named by its designation in any letter case ("K", "k", "PT100", "cu50") or by its selector
+// index written "0" to "16"; nothing for anything else.
+std::optional<GraduationIndex> FindGraduationByName(std::string_view name);
 
 }  // namespace tarnvell

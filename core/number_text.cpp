@@ -406,4 +406,9 @@ std::string FormatWithPattern(Extended value, std::string_view pattern, std::str
     return text.Text();
 }
 
+std::string FourDecimals(Extended value, std::string_view decimalSeparator) {
+    std::string text = FormatWithPattern(value, FourDecimalsPattern, decimalSeparator);
+    return text.empty() ? std::string(1, '0') : text;
+}
+
 }  // namespace tarnvell

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "core/extended.h"
+#include "core/raise.h"
 
 namespace tarnvell {
 
@@ -69,6 +70,10 @@ private:
     std::variant<T, ConvertFault> content_;
 };
 
+// The value, or the fault thrown as EConvertError: the throwing form of a Try function.
+template <typename T>
+T ValueOrRaise(const OrConvertFault<T>& outcome);
+
 // Every function here takes the decimal separator from its caller (the user's locale, applied at the
 // edge of the program): one character, UTF-8 encoded, so one to four bytes; an empty separator stands
 // for ".". The two formats throw std::invalid_argument for a separator that is not exactly one
@@ -111,9 +116,23 @@ std::string FormatGeneral(Extended value, std::string_view decimalSeparator);
 // Throws std::invalid_argument for any other pattern.
 std::string FormatWithPattern(Extended value, std::string_view pattern, std::string_view decimalSeparator);
 
+// The pattern of every temperature the window interpolates, and of every value written to four decimals.
+inline constexpr std::string_view FourDecimalsPattern = "#.####";
+
+// FourDecimalsPattern, but "0" for a value that rounds to zero: the window leaves its field empty then,
+// while in a converter's output an empty line stands for an empty text. For every temperature in °F and K
+// and for every value of the sensors converted by an equation.
+std::string FourDecimals(Extended value, std::string_view decimalSeparator);
+
 // value · 10^exponent, the power applied as the number rules apply it: 10^(|e| mod 32), then
 // 10^(32·k) for k = 1..15, then 10^(512·k), each a nearest 80-bit constant and each step rounded;
 // a negative exponent divides. Exact for |exponent| <= 27 as one correctly rounded operation.
 Extended ScaleByPowerOfTen(Extended value, long long exponent);
+
+template <typename T>
+T ValueOrRaise(const OrConvertFault<T>& outcome) {
+    if (!outcome.HasValue()) Raise(EConvertError(outcome.Fault()));
+    return outcome.Value();
+}
 
 }  // namespace tarnvell

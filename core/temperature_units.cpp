@@ -6,18 +6,23 @@ namespace tarnvell {
 namespace {
 
 constexpr Extended KelvinAtZeroCelsius = 273.15L;
-constexpr Extended UnitsPerKelvin = 10000;        // whole 0.0001 K
-constexpr Extended ZeroCelsiusInUnits = 2731500;  // 273.15 K in 0.0001 K
-constexpr Extended LargestKelvinInUnits = 1e15L;  // well inside the exact integers of 80 bits
+constexpr std::int64_t ZeroCelsiusInUnits = 2731500;  // 273.15 K in 0.0001 K
+constexpr Extended LargestUnits = 1e15L;               // well inside the exact integers of 80 bits
+constexpr Extended ExtendedUnitsPerDegree = UnitsPerDegree;
 
 Extended KelvinToCelsius(Extended kelvin) {
-    const Extended units = RoundToIntegral(kelvin * UnitsPerKelvin);
-    if (Abs(units) < LargestKelvinInUnits && units / UnitsPerKelvin == kelvin)
-        return (units - ZeroCelsiusInUnits) / UnitsPerKelvin;
+    if (const std::optional<std::int64_t> units = WholeUnits(kelvin))
+        return static_cast<Extended>(*units - ZeroCelsiusInUnits) / ExtendedUnitsPerDegree;
     return kelvin - KelvinAtZeroCelsius;
 }
 
 }  // namespace
+
+std::optional<std::int64_t> WholeUnits(Extended value) {
+    const Extended units = RoundToIntegral(value * ExtendedUnitsPerDegree);
+    if (!(Abs(units) < LargestUnits) || units / ExtendedUnitsPerDegree != value) return std::nullopt;
+    return RoundToInt64(units);
+}
 
 std::optional<TemperatureUnit> FindTemperatureUnit(std::string_view name) {
     if (name == "C" || name == "c") return TemperatureUnit::Celsius;

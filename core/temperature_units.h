@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,14 @@ namespace tarnvell {
 
 // The scale a temperature is read and written in. Ranges are always judged in °C.
 enum class TemperatureUnit { Celsius, Fahrenheit, Kelvin };
+
+// Temperatures typed as decimals (table bounds and steps, kelvin values) are counted in whole 0.0001
+// degree, so that they are exact and so is their count.
+inline constexpr std::int64_t UnitsPerDegree = 10000;
+
+// The value in whole 0.0001 degree when it is the nearest 80-bit value of a decimal with at most four
+// places and below 10^11 degrees; nothing otherwise.
+std::optional<std::int64_t> WholeUnits(Extended value);
 
 // "C", "F" or "K" in any letter case; nothing for anything else.
 std::optional<TemperatureUnit> FindTemperatureUnit(std::string_view name);

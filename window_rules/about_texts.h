@@ -3,15 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/program_version.h"
+
 namespace tarnvell {
 
 // The About window's texts, UTF-8. The ones that name the support address take it as an argument; the
 // window passes SupportAddress.
 
-inline constexpr std::string_view ProgramVersionText = "Tarnvell V1.0 Beta1";
+inline constexpr std::string_view ProgramVersionText = TARNVELL_PROGRAM_TITLE " Beta1";
 
 // The subject of the message that the mail link starts: "[Tarnvell V1.0]".
-inline constexpr std::string_view MailSubject = "[Tarnvell V1.0]";
+inline constexpr std::string_view MailSubject = "[" TARNVELL_PROGRAM_TITLE "]";
 
 // "作者： " followed by the address.
 std::string ContactLine(std::string_view supportAddress);

@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QTextCursor>
 
+#include "core/program_version.h"
 #include "window_rules/description_lines.h"
 #include "window_rules/numeric_key_filter.h"
 #include "window_rules/reference_notes.h"
@@ -36,7 +37,7 @@ void Show(QLineEdit& field, const FieldContent& content) {
 }  // namespace
 
 TForm1::TForm1(ProgramServices& services, DecimalSeparatorSource readDecimalSeparator)
-    : FixedWindow(geometry::MainWindowName, QStringLiteral("Tarnvell V1.0"), geometry::MainWindowClientSize),
+    : FixedWindow(geometry::MainWindowName, QString::fromUtf8(ProgramTitle), geometry::MainWindowClientSize),
       services_(services),
       readDecimalSeparator_(std::move(readDecimalSeparator)),
       decimalSeparator_(UsableDecimalSeparator(readDecimalSeparator_())) {

@@ -16,6 +16,8 @@ namespace {
 const GraduationIndex S = IndexOf("S"), B = IndexOf("B"), K = IndexOf("K"), PT100 = IndexOf("PT100"),
                       BA3 = IndexOf("BA3");
 
+constexpr TemperatureUnit Celsius = TemperatureUnit::Celsius;
+
 ConversionOutcome Shows(std::string text) { return ConversionOutcome::Converted(std::move(text)); }
 
 // With terminals at 0 °C the junction changes nothing, in either direction, on every thermocouple.
@@ -25,11 +27,11 @@ TEST(ReferenceJunction, AtZeroDegreesGivesTheSameTextsAsWithout) {
                                             "-0.2356", "4.0962", "0.0007", "-0.0026"};
     for (const Graduation& g : GraduationCatalogue()) {
         if (!g.IsThermocouple()) continue;
-        const ReferenceJunction zero("0", g.Index, ".");
+        const ReferenceJunction zero = ReadReferenceJunction("0", g.Index, ".");
         for (const std::string& text : texts) {
-            EXPECT_EQ(zero.MeasuredEmf(text, "."), TemperatureToSignal(text, g.Index, "."))
+            EXPECT_EQ(zero.MeasuredEmf(text, Celsius, "."), TemperatureToSignal(text, g.Index, "."))
                 << g.Designation << " t=" << text;
-            EXPECT_EQ(zero.HotEndTemperature(text, "."), SignalToTemperature(text, g.Index, "."))
+            EXPECT_EQ(zero.HotEndTemperature(text, Celsius, "."), SignalToTemperature(text, g.Index, "."))
                 << g.Designation << " E=" << text;
         }
     }
@@ -53,8 +55,8 @@ class KWithJunction : public testing::TestWithParam<JunctionCase> {};
 
 TEST_P(KWithJunction, MatchesTheHandWorkedValue) {
     const JunctionCase& c = GetParam();
-    const ReferenceJunction junction(c.junction, K, ".");
-    EXPECT_EQ(c.toSignal ? junction.MeasuredEmf(c.text, ".") : junction.HotEndTemperature(c.text, "."), c.expected);
+    const ReferenceJunction junction = ReadReferenceJunction(c.junction, K, ".");
+    EXPECT_EQ(c.toSignal ? junction.MeasuredEmf(c.text, Celsius, ".") : junction.HotEndTemperature(c.text, Celsius, "."), c.expected);
 }
 
 // K entries used: 0 °C 0, 20 °C 0.7981, 25 °C 1.0002, 45 °C 1.8171, 50 °C 2.0231, 100 °C 4.0962,
@@ -84,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(TerminalsAt25, KWithJunction,
                          [](const testing::TestParamInfo<JunctionCase>& info) { return std::string(info.param.name); });
 
 TEST(ReferenceJunction, TextThatIsNoNumberFailsLikeTheField) {
-    const ReferenceJunction junction("25", K, ".");
-    EXPECT_THROW(junction.MeasuredEmf("abc", "."), EConvertError);
-    EXPECT_THROW(junction.HotEndTemperature(" -", "."), EConvertError);
+    const ReferenceJunction junction = ReadReferenceJunction("25", K, ".");
+    EXPECT_THROW(junction.MeasuredEmf("abc", Celsius, "."), EConvertError);
+    EXPECT_THROW(junction.HotEndTemperature(" -", Celsius, "."), EConvertError);
 }
 
 // Converting a hot-end temperature to the measured EMF and back gives the temperature again: well
@@ -98,12 +100,12 @@ TEST(ReferenceJunction, InverseOfTheInverseGivesTheTemperatureBack) {
         for (const int junctionTenths : {-100, 0, 225, 250, 600}) {
             if (junctionTenths < g.FirstTemperature * 10) continue;  // below B's range
             const std::string junctionText = FourDecimalText(junctionTenths * 1000LL);
-            const ReferenceJunction junction(junctionText, g.Index, ".");
+            const ReferenceJunction junction = ReadReferenceJunction(junctionText, g.Index, ".");
             for (int tenths = FirstUnambiguousTemperature(g) * 10; tenths <= g.LastTemperature() * 10; tenths += 373) {
                 const std::string typed = FourDecimalText(tenths * 1000LL);
-                const ConversionOutcome emf = junction.MeasuredEmf(typed, ".");
+                const ConversionOutcome emf = junction.MeasuredEmf(typed, Celsius, ".");
                 ASSERT_EQ(emf.Kind, OutcomeKind::Converted) << g.Designation << ' ' << typed;
-                EXPECT_EQ(junction.HotEndTemperature(emf.Text, "."), Shows(typed))
+                EXPECT_EQ(junction.HotEndTemperature(emf.Text, Celsius, "."), Shows(typed))
                     << g.Designation << " junction " << junctionText << ": " << typed << " -> " << emf.Text;
             }
         }
@@ -117,10 +119,10 @@ TEST(ReferenceJunction, RefusedForResistanceThermometersAndOutsideTheRange) {
     } refused[] = {{PT100, "25"}, {BA3, "0"}, {K, "-270.5"}, {K, "1371"}, {S, "-60"},
                    {B, "-1"},     {K, ""},    {K, "abc"},    {K, "-"},    {K, "25,5"}};
     for (const auto& r : refused)
-        EXPECT_THROW(ReferenceJunction(r.text, r.graduation, "."), UsageError) << r.graduation << ' ' << r.text;
-    EXPECT_NO_THROW(ReferenceJunction("-270", K, "."));
-    EXPECT_NO_THROW(ReferenceJunction("1370", K, "."));
-    EXPECT_NO_THROW(ReferenceJunction("25,5", K, ","));
+        EXPECT_THROW(ReadReferenceJunction(r.text, r.graduation, "."), UsageError) << r.graduation << ' ' << r.text;
+    EXPECT_NO_THROW(ReadReferenceJunction("-270", K, "."));
+    EXPECT_NO_THROW(ReadReferenceJunction("1370", K, "."));
+    EXPECT_NO_THROW(ReadReferenceJunction("25,5", K, ","));
 }
 
 // A long text is quoted by its ends, whether it lies outside the range or is no number.
@@ -136,7 +138,7 @@ TEST(ReferenceJunction, MessagesQuoteALongTextByItsEnds) {
     };
     for (const auto& r : refused) {
         try {
-            ReferenceJunction(r.text, K, ".");
+            ReadReferenceJunction(r.text, K, ".");
             ADD_FAILURE() << r.text << " was taken";
         } catch (const UsageError& error) {
             EXPECT_EQ(error.what(), r.message);

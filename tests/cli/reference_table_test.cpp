@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/converter_options.h"
+#include "cli/reference_junction.h"
 #include "core/number_text.h"
 #include "tests/core/test_support.h"
 
@@ -81,7 +82,7 @@ TEST(ReferenceTable, CsvFieldsAreQuotedOnlyWhenTheyMustBe) {
 
 TEST(ReferenceTable, WithAJunctionTheSignalIsTheMeasuredEmf) {
     const TablePlan plan = PlanTable(TableOptions(K, "20", "30", "5"), ".");
-    const std::optional<ReferenceJunction> junction(std::in_place, "25", K, ".");
+    const std::optional<ReferenceJunction> junction = ReadReferenceJunction("25", K, ".");
     EXPECT_EQ(TableText(plan, ".", junction), "20\t-0.2021\n25\t0\n30\t0.2031\n");
 }
 
@@ -180,7 +181,7 @@ TEST(ReferenceTableInUnits, BoundsStepAndFirstColumnInTheUnit) {
     // Temperatures in °F and K are written with "#.####": 32.5 °F is 0.2778 °C.
     const TablePlan kelvin = PlanTable(InUnit(TableOptions(K, "273.15", "273.65", "0.5", true), Kelvin), ".");
     EXPECT_EQ(TableText(kelvin, ".", std::nullopt), "Temperature (K),EMF (mV)\r\n273.15,0\r\n273.65,0.01979\r\n");
-    const std::optional<ReferenceJunction> junction(std::in_place, "77", K, ".", Fahrenheit);  // 25 °C
+    const std::optional<ReferenceJunction> junction = ReadReferenceJunction("77", K, ".", Fahrenheit);  // 25 °C
     EXPECT_EQ(TableText(PlanTable(InUnit(TableOptions(K, "68", "86", "9"), Fahrenheit), "."), ".", junction),
               "68\t-0.2021\n77\t0\n86\t0.2031\n");
 }

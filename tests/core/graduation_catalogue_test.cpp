@@ -128,14 +128,19 @@ TEST(GraduationCatalogue, StepOffsetsAddressEntriesByTemperature) {
     EXPECT_EQ(Named("BA3").Tmax / 5, 20);
 }
 
-TEST(GraduationCatalogue, FoundByItsDesignation) {
+TEST(GraduationCatalogue, FoundByItsDesignationInAnyCaseOrByIndex) {
     for (GraduationIndex i = 0; i < GraduationCount; ++i) {
-        const Graduation* found = FindGraduation(ExpectedRows[i].designation);
-        ASSERT_NE(found, nullptr) << ExpectedRows[i].designation;
-        EXPECT_EQ(found, &GraduationAt(i));
+        EXPECT_EQ(FindGraduationByName(ExpectedRows[i].designation), i) << ExpectedRows[i].designation;
+        EXPECT_EQ(FindGraduationByName(std::to_string(i)), i);
     }
-    for (std::string_view unknown : {"", "k", "Pt100", "PT1000", "K ", "B 型热电偶", "BA"})
-        EXPECT_EQ(FindGraduation(unknown), nullptr) << '"' << unknown << '"';
+    const struct {
+        std::string_view name;
+        GraduationIndex index;
+    } spellings[] = {{"k", 3}, {"Pt100", 8}, {"cu50", 10}, {"ba3", 16}, {"00", 0}, {"07", 7}};
+    for (const auto& s : spellings) EXPECT_EQ(FindGraduationByName(s.name), s.index) << s.name;
+    for (std::string_view unknown :
+         {"", "PT1000", "K ", " K", "B 型热电偶", "BA", "17", "-1", "+1", "007", "1a", "ｋ"})
+        EXPECT_EQ(FindGraduationByName(unknown), std::nullopt) << '"' << unknown << '"';
 }
 
 TEST(GraduationCatalogue, IndexOutsideTheCatalogueIsRefused) {

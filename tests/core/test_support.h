@@ -18,9 +18,9 @@ namespace tarnvell {
 
 // The catalogue's graduation with this designation; a test that names one the catalogue lacks fails.
 inline const Graduation& Named(std::string_view designation) {
-    const Graduation* graduation = FindGraduation(designation);
-    if (graduation == nullptr) throw std::invalid_argument("no graduation " + std::string(designation));
-    return *graduation;
+    const std::optional<GraduationIndex> graduation = FindGraduationByName(designation);
+    if (!graduation) throw std::invalid_argument("no graduation " + std::string(designation));
+    return GraduationAt(*graduation);
 }
 
 inline GraduationIndex IndexOf(std::string_view designation) { return Named(designation).Index; }

@@ -1,21 +1,21 @@
-#include "cli/sensor_type.h"
+#include "core/sensor.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "cli/converter_options.h"
 #include "core/number_text.h"
+#include "core/reference_junction.h"
+#include "core/sensor_catalogue.h"
 
-namespace tarnvell::cli {
+namespace tarnvell {
 namespace {
 
-SensorType Named(const std::string& name) {
-    const std::optional<SensorType> sensor = FindSensorType(name);
-    if (!sensor) throw std::invalid_argument("no sensor " + name);
-    return *sensor;
+Sensor Named(const std::string& name) {
+    const SensorLookup lookup = FindSensor(name);
+    if (!lookup.Found) throw std::invalid_argument("no sensor " + name + ": " + lookup.Refusal);
+    return *lookup.Found;
 }
 
 struct TextCase {
@@ -257,7 +257,7 @@ const UnitCase InOtherUnits[] = {
     {"CVD:100.0123,3.9092e-3,-5.802e-7,-4.27e-12", "K", false, "390.4105", "1123.1498"},
 };
 
-TEST(CvdSensorType, TemperatureToResistanceOverTheWholeRange) {
+TEST(PlatinumSensor, TemperatureToResistanceOverTheWholeRange) {
     for (const TextCase& c : TemperatureToResistance) {
         EXPECT_EQ(Named(c.sensor).ToSignal(c.text, TemperatureUnit::Celsius, "."),
                   ConversionOutcome::Converted(c.shown))
@@ -265,7 +265,7 @@ TEST(CvdSensorType, TemperatureToResistanceOverTheWholeRange) {
     }
 }
 
-TEST(CvdSensorType, ResistanceToTemperatureOverTheWholeRange) {
+TEST(PlatinumSensor, ResistanceToTemperatureOverTheWholeRange) {
     for (const TextCase& c : ResistanceToTemperature) {
         EXPECT_EQ(Named(c.sensor).ToTemperature(c.text, TemperatureUnit::Celsius, "."),
                   ConversionOutcome::Converted(c.shown))
@@ -273,17 +273,17 @@ TEST(CvdSensorType, ResistanceToTemperatureOverTheWholeRange) {
     }
 }
 
-TEST(CvdSensorType, TemperaturesInFahrenheitAndKelvin) {
+TEST(PlatinumSensor, TemperaturesInFahrenheitAndKelvin) {
     for (const UnitCase& c : InOtherUnits) {
         const TemperatureUnit unit = *FindTemperatureUnit(c.unit);
-        const SensorType sensor = Named(c.sensor);
+        const Sensor sensor = Named(c.sensor);
         EXPECT_EQ(c.toSignal ? sensor.ToSignal(c.text, unit, ".") : sensor.ToTemperature(c.text, unit, "."),
                   ConversionOutcome::Converted(c.shown))
             << c.sensor << (c.toSignal ? " at " : " for ") << c.text << " in " << c.unit;
     }
 }
 
-TEST(CvdSensorType, OutsideTheRangeAndClearingTexts) {
+TEST(PlatinumSensor, OutsideTheRangeAndClearingTexts) {
     const struct {
         const char* sensor;
         const char* unit;
@@ -299,13 +299,13 @@ TEST(CvdSensorType, OutsideTheRangeAndClearingTexts) {
         {"PT1000", "K", true, "0"},          {"CVD:100,3.9083e-3,-5.775e-7", "C", false, "19.5239"},
     };
     for (const auto& c : outside) {
-        const SensorType sensor = Named(c.sensor);
+        const Sensor sensor = Named(c.sensor);
         const TemperatureUnit unit = *FindTemperatureUnit(c.unit);
         EXPECT_EQ(c.toSignal ? sensor.ToSignal(c.text, unit, ".") : sensor.ToTemperature(c.text, unit, "."),
                   ConversionOutcome::OutOfRange())
             << c.sensor << ' ' << c.text << ' ' << c.unit;
     }
-    const SensorType pt1000 = Named("PT1000");
+    const Sensor pt1000 = Named("PT1000");
     for (const char* text : {"", "-", "+"}) {
         EXPECT_EQ(pt1000.ToSignal(text, TemperatureUnit::Kelvin, "."), ConversionOutcome::Cleared());
         EXPECT_EQ(pt1000.ToTemperature(text, TemperatureUnit::Celsius, "."), ConversionOutcome::Cleared());
@@ -318,7 +318,7 @@ TEST(CvdSensorType, OutsideTheRangeAndClearingTexts) {
 // The resistance printed for -200 or 850 °C (a table's first or last row) reads back as that end,
 // although the equation's own R(-200) or R(850) lies a little inside it; the next printed resistance
 // beyond stays outside.
-TEST(CvdSensorType, TheRangesPrintedEndsReadBackAsTheEnds) {
+TEST(PlatinumSensor, TheRangesPrintedEndsReadBackAsTheEnds) {
     const struct {
         const char* sensor;
         const char* end;      // °C
@@ -334,7 +334,7 @@ TEST(CvdSensorType, TheRangesPrintedEndsReadBackAsTheEnds) {
         {"CVD:1003,3.9083e-3,-5.775e-7,-4.183e-12", "850", "3916.5257", "3916.5258"},
     };
     for (const auto& e : ends) {
-        const SensorType sensor = Named(e.sensor);
+        const Sensor sensor = Named(e.sensor);
         EXPECT_EQ(sensor.ToSignal(e.end, TemperatureUnit::Celsius, "."), ConversionOutcome::Converted(e.printed))
             << e.sensor << " at " << e.end;
         EXPECT_EQ(sensor.ToTemperature(e.printed, TemperatureUnit::Celsius, "."), ConversionOutcome::Converted(e.end))
@@ -343,18 +343,18 @@ TEST(CvdSensorType, TheRangesPrintedEndsReadBackAsTheEnds) {
             << e.sensor << " for " << e.beyond;
     }
     // The same ends in °F and K, as the first and last rows of a table in those units.
-    const SensorType pt1000 = Named("PT1000");
+    const Sensor pt1000 = Named("PT1000");
     EXPECT_EQ(pt1000.ToTemperature("3904.8113", TemperatureUnit::Fahrenheit, "."),
               ConversionOutcome::Converted("1562"));
     EXPECT_EQ(pt1000.ToTemperature("185.2008", TemperatureUnit::Kelvin, "."), ConversionOutcome::Converted("73.15"));
 }
 
-TEST(SensorTypeNames, GraduationsStandardPlatinumAndCertificates) {
+TEST(SensorNames, GraduationsStandardPlatinumAndCertificates) {
     EXPECT_EQ(Named("k").Graduation(), 3);
     EXPECT_EQ(Named("8").Name(), "PT100");
     // PT100 and PT10 stay the tables' graduations: 37 °C interpolates between the 35 and 40 °C entries.
     EXPECT_EQ(Named("pt100").ToSignal("37", TemperatureUnit::Celsius, "."), ConversionOutcome::Converted("114.382"));
-    const SensorType pt1000 = Named("pt1000");
+    const Sensor pt1000 = Named("pt1000");
     EXPECT_EQ(pt1000.Name(), "PT1000");
     EXPECT_FALSE(pt1000.Graduation());
     EXPECT_FALSE(pt1000.IsThermocouple());
@@ -365,10 +365,14 @@ TEST(SensorTypeNames, GraduationsStandardPlatinumAndCertificates) {
     EXPECT_EQ(Named("CVD: 1000, 3.9083e-3, -5.775e-7").ToSignal("100", TemperatureUnit::Celsius, "."),
               ConversionOutcome::Converted("1385.055"));
     for (const char* unknown : {"PT2000", "PT", "17", "CVD", "CVD100,1,2", "ALPHA:100,1,2", ""})
-        EXPECT_FALSE(FindSensorType(unknown)) << unknown;
+    {
+        const SensorLookup lookup = FindSensor(unknown);
+        EXPECT_FALSE(lookup.Found) << unknown;
+        EXPECT_EQ(lookup.Refusal, "") << unknown;
+    }
 }
 
-TEST(SensorTypeNames, CoefficientsThatMakeNoSensorAreRefusedWithTheReason) {
+TEST(SensorNames, CoefficientsThatMakeNoSensorAreRefusedWithTheReason) {
     const struct {
         const char* name;
         const char* reason;
@@ -393,14 +397,10 @@ TEST(SensorTypeNames, CoefficientsThatMakeNoSensorAreRefusedWithTheReason) {
         {"CVD:0.0002,3.9083e-3,-5.775e-7,-4.183e-12", "R0 is too small"},
     };
     for (const auto& r : refused) {
-        try {
-            FindSensorType(r.name);
-            ADD_FAILURE() << r.name << " was taken";
-        } catch (const UsageError& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(r.reason), std::string::npos) << message;
-            EXPECT_NE(message.find(r.name), std::string::npos) << message;
-        }
+        const SensorLookup lookup = FindSensor(r.name);
+        EXPECT_FALSE(lookup.Found) << r.name << " was taken";
+        const std::string said = (lookup.NoNumber ? lookup.NoNumber->Message() + " " : "") + lookup.Refusal;
+        EXPECT_NE(said.find(r.reason), std::string::npos) << r.name << ": " << said;
     }
     // An R0 whose R(-200) is just written: 0.0003 Ω gives .0001 there.
     EXPECT_EQ(Named("CVD:0.0003,3.9083e-3,-5.775e-7,-4.183e-12").ToSignal("-200", TemperatureUnit::Celsius, "."),
@@ -408,13 +408,13 @@ TEST(SensorTypeNames, CoefficientsThatMakeNoSensorAreRefusedWithTheReason) {
 }
 
 // In °C a graduation gives the window's texts, in both directions, on every graduation.
-TEST(SensorTypeUnits, GraduationsInCelsiusGiveTheWindowsTexts) {
+TEST(SensorUnits, GraduationsInCelsiusGiveTheWindowsTexts) {
     const std::vector<std::string> texts = {
         "",     "-",         "+",       "0",       "-0",     "1",       "-2.5",   "100.5",     "1e3",   "-270",
         "1765", "1765.0001", "-0.2356", "4.0962",  "0.0007", "-0.0026", "100.01", "100.00001", "18.52", "390.48",
         "5e19", "240",       "333.25",  "-6.4577", "0.01",   "-47",     "37",     "-38.25"};
     for (GraduationIndex g = 0; g < GraduationCount; ++g) {
-        const SensorType sensor(g);
+        const Sensor sensor(g);
         for (const std::string& text : texts) {
             EXPECT_EQ(sensor.ToSignal(text, TemperatureUnit::Celsius, "."), TemperatureToSignal(text, g, "."))
                 << g << " t=" << text;
@@ -428,7 +428,7 @@ TEST(SensorTypeUnits, GraduationsInCelsiusGiveTheWindowsTexts) {
 // to the same four decimals: the printed resistance, 0.0001 Ω, is finer than 0.00005 °C everywhere
 // on a Pt1000. On the tables the same holds wherever the window's own round trip holds (not on B below
 // 45 °C, where one EMF belongs to two temperatures).
-TEST(SensorTypeUnits, TemperatureToSignalAndBackInEveryUnit) {
+TEST(SensorUnits, TemperatureToSignalAndBackInEveryUnit) {
     const struct {
         const char* sensor;
         int firstCelsius;
@@ -436,11 +436,11 @@ TEST(SensorTypeUnits, TemperatureToSignalAndBackInEveryUnit) {
     } sensors[] = {{"PT1000", -200, 850}, {"K", -270, 1370},    {"S", -50, 1765},   {"B", 45, 1800},
                    {"T", -270, 400},      {"PT100", -200, 850}, {"CU50", -50, 150}, {"BA3", -50, 100}};
     for (const auto& s : sensors) {
-        const SensorType sensor = Named(s.sensor);
+        const Sensor sensor = Named(s.sensor);
         for (const TemperatureUnit unit :
              {TemperatureUnit::Celsius, TemperatureUnit::Fahrenheit, TemperatureUnit::Kelvin}) {
             const Extended first = FromCelsius(s.firstCelsius, unit), last = FromCelsius(s.lastCelsius, unit);
-            for (long long units = std::llround(static_cast<long double>(first * 10000)); units <= last * 10000;
+            for (long long units = RoundToInt64(first * 10000); units <= last * 10000;
                  units += 12347) {
                 const std::string typed = FourDecimals(ScaleByPowerOfTen(static_cast<Extended>(units), -4), ".");
                 const ConversionOutcome signal = sensor.ToSignal(typed, unit, ".");
@@ -458,8 +458,8 @@ TEST(SensorTypeUnits, TemperatureToSignalAndBackInEveryUnit) {
 
 // Temperatures in °F and K are converted to °C in 80 bits and judged in range there; their results are
 // written with "#.####". The same graduation in °C gives the window's texts.
-TEST(SensorTypeUnits, GraduationsInFahrenheitAndKelvin) {
-    const SensorType k = Named("K");
+TEST(SensorUnits, GraduationsInFahrenheitAndKelvin) {
+    const Sensor k = Named("K");
     constexpr auto F = TemperatureUnit::Fahrenheit, K = TemperatureUnit::Kelvin;
     EXPECT_EQ(k.ToSignal("212", F, "."), ConversionOutcome::Converted("4.0962"));
     EXPECT_EQ(k.ToTemperature("4.0962", F, "."), ConversionOutcome::Converted("212"));
@@ -486,5 +486,96 @@ TEST(SensorTypeUnits, GraduationsInFahrenheitAndKelvin) {
     EXPECT_EQ(k.ToSignal("98,6", F, ","), ConversionOutcome::Converted("1,48898"));
 }
 
+// What each kind of sensor says of itself: the graduations from their catalogue row, the platinum
+// sensors by their equation over -200..850 °C.
+TEST(SensorModel, KindUnitRangesAndTable) {
+    const struct {
+        const char* name;
+        SensorKind kind;
+        std::string_view unit;
+        Extended tmin, tmax;
+        std::optional<GraduationIndex> graduation;
+    } sensors[] = {
+        {"K", SensorKind::Thermocouple, "mV", -270, 1370, 3},
+        {"b", SensorKind::Thermocouple, "mV", 0, 1800, 2},
+        {"PT100", SensorKind::ResistanceThermometer, "Ω", -200, 850, 8},
+        {"16", SensorKind::ResistanceThermometer, "Ω", -50, 100, 16},
+        {"PT1000", SensorKind::ResistanceThermometer, "Ω", -200, 850, std::nullopt},
+        {"CVD-ALPHA:100,0.00385,1.5", SensorKind::ResistanceThermometer, "Ω", -200, 850, std::nullopt},
+    };
+    for (const auto& c : sensors) {
+        const Sensor sensor = Named(c.name);
+        EXPECT_EQ(sensor.Kind(), c.kind) << c.name;
+        EXPECT_EQ(sensor.SignalUnit(), c.unit) << c.name;
+        EXPECT_EQ(sensor.Tmin(), c.tmin) << c.name;
+        EXPECT_EQ(sensor.Tmax(), c.tmax) << c.name;
+        EXPECT_EQ(sensor.Graduation(), c.graduation) << c.name;
+        // The signal range is the signal at the range's ends.
+        EXPECT_EQ(sensor.SignalAt(sensor.Tmax()), sensor.Smax()) << c.name;
+        if (c.graduation) EXPECT_EQ(sensor.Smin(), GraduationAt(*c.graduation).Smin) << c.name;
+        else EXPECT_EQ(sensor.SignalAt(sensor.Tmin()), sensor.Smin()) << c.name;
+    }
+}
+
+// On values, before any text is written: the equation's resistance is the exact decimal where the
+// equation gives one, and the temperature of a resistance is the one it came from, to far below what
+// four decimals show.
+TEST(SensorModel, PlatinumValuesBothWays) {
+    const Sensor pt1000 = Named("PT1000");
+    // 1000 · (1 + 3.9083e-3 · 100 − 5.775e-7 · 100²) = 1385.055 exactly; the 80-bit steps stay within
+    // a few units of the last place.
+    EXPECT_NEAR(static_cast<double>(*pt1000.SignalAt(100) - 1385.055L), 0, 1e-12);
+    EXPECT_EQ(pt1000.SignalAt(-200.0001L), std::nullopt);
+    EXPECT_EQ(pt1000.SignalAt(850.0001L), std::nullopt);
+    EXPECT_EQ(pt1000.TemperatureAt(pt1000.Smin() - 1), std::nullopt);
+    for (int tenths = -2000; tenths <= 8500; tenths += 37) {
+        const Extended t = Extended(tenths) / 10;
+        const std::optional<Extended> r = pt1000.SignalAt(t);
+        ASSERT_TRUE(r) << static_cast<double>(t);
+        const std::optional<Extended> back = pt1000.TemperatureAt(*r);
+        ASSERT_TRUE(back) << static_cast<double>(t);
+        EXPECT_NEAR(static_cast<double>(*back - t), 0, 1e-9) << static_cast<double>(t);
+    }
+}
+
+// Graduations on values give what the window's interpolation gives.
+TEST(SensorModel, GraduationValuesAreTheTablesInterpolation) {
+    for (GraduationIndex g = 0; g < GraduationCount; ++g) {
+        const Sensor sensor(g);
+        for (const Extended t : {Extended(GraduationAt(g).Tmin), Extended(0), Extended(37.5L), Extended(GraduationAt(g).Tmax)}) {
+            EXPECT_EQ(sensor.SignalAt(t), SignalAtTemperature(t, g)) << g << ' ' << static_cast<double>(t);
+        }
+        const Extended middle = (GraduationAt(g).Smin + GraduationAt(g).Smax) / 2;
+        EXPECT_EQ(sensor.TemperatureAt(middle), TemperatureAtSignal(middle, g)->Celsius) << g;
+    }
+}
+
+// The terminals at T: E(t) − E(T) on values, and the hot end of a measured EMF.
+TEST(ReferenceJunctionModel, MeasuredEmfAndHotEndOnValues) {
+    const Sensor k = Named("K");
+    const std::optional<ReferenceJunction> at25 = ReferenceJunction::At(k, 25);
+    ASSERT_TRUE(at25);
+    EXPECT_EQ(at25->JunctionEmf(), 1.0002L);  // K's 25 °C entry
+    EXPECT_EQ(at25->MeasuredEmfAt(100), 4.0962L - 1.0002L);
+    EXPECT_EQ(at25->MeasuredEmfAt(25), 0);
+    EXPECT_EQ(at25->HotEndAt(4.0962L - 1.0002L), k.TemperatureAt(4.0962L));
+    EXPECT_EQ(at25->MeasuredEmfAt(1370.0001L), std::nullopt);
+    EXPECT_EQ(at25->HotEndAt(54.8186L), std::nullopt);  // 54.8186 + 1.0002 is beyond K's last entry
+
+    const std::optional<ReferenceJunction> atZero = ReferenceJunction::At(k, 0);
+    ASSERT_TRUE(atZero);
+    EXPECT_EQ(atZero->JunctionEmf(), 0);
+    EXPECT_EQ(atZero->MeasuredEmf("100", TemperatureUnit::Celsius, "."), ConversionOutcome::Converted("4.0962"));
+    EXPECT_EQ(at25->MeasuredEmf("212", TemperatureUnit::Fahrenheit, "."), ConversionOutcome::Converted("3.096"));
+    EXPECT_EQ(at25->HotEndTemperature("-", TemperatureUnit::Kelvin, "."), ConversionOutcome::Cleared());
+
+    // Only thermocouples have a reference junction, and only inside their range.
+    EXPECT_FALSE(ReferenceJunction::At(Named("PT100"), 25));
+    EXPECT_FALSE(ReferenceJunction::At(Named("PT1000"), 25));
+    EXPECT_FALSE(ReferenceJunction::At(k, -270.0001L));
+    EXPECT_FALSE(ReferenceJunction::At(k, 1370.0001L));
+    EXPECT_TRUE(ReferenceJunction::At(k, 1370));
+}
+
 }  // namespace
-}  // namespace tarnvell::cli
+}  // namespace tarnvell

@@ -1,0 +1,58 @@
+#include "core/sensor.h"
+
+#include <utility>
+
+#include "core/graduation_sensor.h"
+#include "core/number_text.h"
+
+namespace tarnvell {
+
+ConversionOutcome SensorModel::TemperatureFor(Extended signal, TemperatureUnit unit,
+                                              std::string_view separator) const {
+    const std::optional<Extended> celsius = TemperatureAt(signal);
+    if (!celsius) return ConversionOutcome::OutOfRange();
+    return ConversionOutcome::Converted(FourDecimals(FromCelsius(*celsius, unit), separator));
+}
+
+Sensor::Sensor(GraduationIndex graduation)
+    : name_(GraduationAt(graduation).Designation), model_(GraduationModel(graduation)) {}
+
+Sensor::Sensor(std::string name, std::shared_ptr<const SensorModel> model)
+    : name_(std::move(name)), model_(std::move(model)) {}
+
+std::string_view Sensor::SignalUnit() const { return IsThermocouple() ? "mV" : "Ω"; }
+
+OrConvertFault<ConversionOutcome> Sensor::TryToSignal(std::string_view temperatureText, TemperatureUnit unit,
+                                                      std::string_view separator) const {
+    if (ClearsTheOtherField(temperatureText)) return ConversionOutcome::Cleared();
+    const OrConvertFault<Extended> temperature = TryParseNumber(temperatureText, separator);
+    if (!temperature.HasValue()) return temperature.Fault();
+    const std::optional<Extended> signal = SignalAt(ToCelsius(temperature.Value(), unit));
+    if (!signal) return ConversionOutcome::OutOfRange();
+    return ConversionOutcome::Converted(SignalText(*signal, separator));
+}
+
+OrConvertFault<ConversionOutcome> Sensor::TryToTemperature(std::string_view signalText, TemperatureUnit unit,
+                                                           std::string_view separator) const {
+    if (ClearsTheOtherField(signalText)) return ConversionOutcome::Cleared();
+    const OrConvertFault<Extended> signal = TryParseNumber(signalText, separator);
+    if (!signal.HasValue()) return signal.Fault();
+    return TemperatureFor(signal.Value(), unit, separator);
+}
+
+ConversionOutcome Sensor::ToSignal(std::string_view temperatureText, TemperatureUnit unit,
+                                   std::string_view separator) const {
+    return ValueOrRaise(TryToSignal(temperatureText, unit, separator));
+}
+
+ConversionOutcome Sensor::ToTemperature(std::string_view signalText, TemperatureUnit unit,
+                                        std::string_view separator) const {
+    return ValueOrRaise(TryToTemperature(signalText, unit, separator));
+}
+
+std::string TemperatureText(Extended value, TemperatureUnit unit, std::string_view separator) {
+    if (unit == TemperatureUnit::Celsius) return FormatGeneral(value, separator);
+    return FourDecimals(value, separator);
+}
+
+}  // namespace tarnvell

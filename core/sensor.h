@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/conversion.h"
+#include "core/graduation_catalogue.h"
+#include "core/number_text.h"
+#include "core/temperature_units.h"
+
+namespace tarnvell {
+
+enum class SensorKind { Thermocouple, ResistanceThermometer };
+
+// How one kind of sensor converts, on values: temperatures in °C, signals in mV (thermocouples) or Ω
+// (resistance thermometers). A new kind of sensor is a class derived from this one, in a file of its own,
+// with a finder listed in the sensor catalogue (sensor_catalogue.cpp).
+class SensorModel {
+public:
+    virtual ~SensorModel() = default;
+
+    virtual SensorKind Kind() const = 0;
+    virtual Extended Tmin() const = 0;  // °C
+    virtual Extended Tmax() const = 0;  // °C
+    virtual Extended Smin() const = 0;  // the smallest signal of the range
+    virtual Extended Smax() const = 0;  // the largest signal of the range
+
+    // The signal at a temperature; nothing outside Tmin..Tmax.
+    virtual std::optional<Extended> SignalAt(Extended celsius) const = 0;
+    // The temperature of a signal; nothing outside the signal range.
+    virtual std::optional<Extended> TemperatureAt(Extended signal) const = 0;
+
+    // A signal as the sensor writes it.
+    virtual std::string SignalText(Extended signal, std::string_view separator) const = 0;
+    // The temperature of a signal, written in `unit`: by default with FourDecimals, or OutOfRange.
+    virtual ConversionOutcome TemperatureFor(Extended signal, TemperatureUnit unit, std::string_view separator) const;
+
+    // The graduation whose table the sensor converts with; nothing for a sensor converted otherwise.
+    virtual std::optional<GraduationIndex> TableGraduation() const { return std::nullopt; }
+};
+
+// A sensor as the faces hold it: its name and how it converts. Copies share the one model.
+class Sensor {
+public:
+    // A graduation of the catalogue. Every graduation is a sensor, hence no `explicit`.
+    Sensor(GraduationIndex graduation = 0);  // NOLINT(google-explicit-constructor)
+    Sensor(std::string name, std::shared_ptr<const SensorModel> model);
+
+    const std::string& Name() const { return name_; }  // "K", "PT1000", "CVD:100,3.9083e-3,…"
+    SensorKind Kind() const { return model_->Kind(); }
+    bool IsThermocouple() const { return Kind() == SensorKind::Thermocouple; }
+    std::string_view SignalUnit() const;  // "mV" or "Ω", UTF-8
+    Extended Tmin() const { return model_->Tmin(); }
+    Extended Tmax() const { return model_->Tmax(); }
+    Extended Smin() const { return model_->Smin(); }
+    Extended Smax() const { return model_->Smax(); }
+    // The graduation whose description and table the sensor has; nothing for an equation sensor.
+    std::optional<GraduationIndex> Graduation() const { return model_->TableGraduation(); }
+
+    std::optional<Extended> SignalAt(Extended celsius) const { return model_->SignalAt(celsius); }
+    std::optional<Extended> TemperatureAt(Extended signal) const { return model_->TemperatureAt(signal); }
+    std::string SignalText(Extended signal, std::string_view separator) const {
+        return model_->SignalText(signal, separator);
+    }
+    ConversionOutcome TemperatureFor(Extended signal, TemperatureUnit unit, std::string_view separator) const {
+        return model_->TemperatureFor(signal, unit, separator);
+    }
+
+    // Text to text as the window's two fields: a text that ClearsTheOtherField gives Cleared;
+    // temperatures are read and written in `unit`, and judged in range in °C. With a graduation in °C
+    // the texts are exactly the window's. A text that is no number gives its fault.
+    OrConvertFault<ConversionOutcome> TryToSignal(std::string_view temperatureText, TemperatureUnit unit,
+                                                  std::string_view separator) const;
+    OrConvertFault<ConversionOutcome> TryToTemperature(std::string_view signalText, TemperatureUnit unit,
+                                                       std::string_view separator) const;
+    // The same, throwing EConvertError for a text that is no number.
+    ConversionOutcome ToSignal(std::string_view temperatureText, TemperatureUnit unit,
+                               std::string_view separator) const;
+    ConversionOutcome ToTemperature(std::string_view signalText, TemperatureUnit unit,
+                                    std::string_view separator) const;
+
+private:
+    std::string name_;
+    std::shared_ptr<const SensorModel> model_;
+};
+
+// A temperature as the faces write it in `unit`: °C in the general format, °F and K with FourDecimals.
+std::string TemperatureText(Extended value, TemperatureUnit unit, std::string_view separator);
+
+}  // namespace tarnvell

@@ -1,0 +1,27 @@
+#include "core/sensor_catalogue.h"
+
+#include <array>
+
+#include "core/graduation_sensor.h"
+#include "core/platinum_sensor.h"
+
+namespace tarnvell {
+namespace {
+
+// Every kind of sensor, asked in this order; the first that knows the name answers.
+constexpr std::array<SensorFinder, 3> SensorKinds = {
+    FindGraduationSensor,
+    FindStandardPlatinumSensor,
+    FindCertificatePlatinumSensor,
+};
+
+}  // namespace
+
+SensorLookup FindSensor(std::string_view name) {
+    for (const SensorFinder find : SensorKinds) {
+        if (std::optional<SensorLookup> lookup = find(name)) return *std::move(lookup);
+    }
+    return {};
+}
+
+}  // namespace tarnvell

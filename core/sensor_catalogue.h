@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/sensor_lookup.h"
+
+namespace tarnvell {
+
+// A sensor by its name: a graduation's designation (any letter case) or selector index 0 to 16; PT1000,
+// PT500 or PT200; a certificate's "CVD:…" or "CVD-ALPHA:…". A name of no sensor gives neither a sensor
+// nor a refusal.
+SensorLookup FindSensor(std::string_view name);
+
+}  // namespace tarnvell
