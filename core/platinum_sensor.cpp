@@ -23,6 +23,11 @@ public:
     Extended Smax() const override { return platinum_.Rmax(); }
     std::optional<Extended> SignalAt(Extended celsius) const override { return platinum_.Resistance(celsius); }
     std::optional<Extended> TemperatureAt(Extended signal) const override { return platinum_.Temperature(signal); }
+    // dR/dt of the equation, the cubic part's included below 0 °C.
+    std::optional<Extended> SensitivityAt(Extended celsius) const override {
+        if (!Covers(celsius)) return std::nullopt;
+        return platinum_.Slope(celsius);
+    }
     std::string SignalText(Extended signal, std::string_view separator) const override {
         return FourDecimals(signal, separator);
     }
@@ -80,10 +85,14 @@ SensorLookup CertificateSensor(std::string_view name, const CvdCoefficients& coe
 }  // namespace
 
 Sensor PlatinumSensor(std::string name, const CvdSensor& platinum) {
-    return Sensor(std::move(name), std::make_shared<PlatinumModel>(platinum));
+    return Sensor(std::move(name), PlatinumSensorModel(platinum));
 }
 
-std::optional<SensorLookup> FindStandardPlatinumSensor(std::string_view name) {
+std::shared_ptr<const SensorModel> PlatinumSensorModel(const CvdSensor& platinum) {
+    return std::make_shared<PlatinumModel>(platinum);
+}
+
+std::optional<SensorLookup> FindStandardPlatinumSensor(std::string_view name, Method /*method*/) {
     const std::string upper = UpperCaseName(name);
     for (const StandardSensor& standard : StandardSensors) {
         if (upper == standard.Name) return SensorLookup::Of(PlatinumSensor(upper, CvdSensor(StandardPlatinum(standard.R0))));
@@ -91,7 +100,7 @@ std::optional<SensorLookup> FindStandardPlatinumSensor(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<SensorLookup> FindCertificatePlatinumSensor(std::string_view name) {
+std::optional<SensorLookup> FindCertificatePlatinumSensor(std::string_view name, Method /*method*/) {
     const std::string upper = UpperCaseName(name);
     if (upper.starts_with(CoefficientsPrefix)) {
         const Coefficients read = ReadCoefficients(name.substr(CoefficientsPrefix.size()), "CVD:R0,A,B,C");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/conversion_method.h"
 #include "core/sensor.h"
 
 namespace tarnvell {
@@ -18,7 +19,8 @@ struct SensorLookup {
     static SensorLookup Refused(std::string reason) { return {std::nullopt, std::move(reason)}; }
 };
 
-// How the catalogue asks one kind of sensor about a name: nothing when the name is not of its kind.
-using SensorFinder = std::optional<SensorLookup> (*)(std::string_view name);
+// How the catalogue asks one kind of sensor about a name, for the method asked for: nothing when the name
+// is not of its kind. A kind that converts one way only takes every method.
+using SensorFinder = std::optional<SensorLookup> (*)(std::string_view name, Method method);
 
 }  // namespace tarnvell
