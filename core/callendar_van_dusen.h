@@ -53,9 +53,11 @@ public:
     // quadratic; below R0 by Newton's method on the full equation, until a step no longer changes t.
     std::optional<Extended> Temperature(Extended r) const;
 
+    // dR/dt at t (Ω/°C), also outside the range: R0·(A + 2·B·t), and below 0 °C also R0·C·(4·t³ − 300·t²).
+    Extended Slope(Extended t) const;
+
 private:
     Extended TemperatureBelowR0(Extended r) const;
-    Extended Slope(Extended t) const;  // dR/dt
 
     CvdCoefficients coefficients_;
     Extended rmin_;

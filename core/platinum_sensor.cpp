@@ -36,6 +36,11 @@ public:
         if (signal > platinum_.Rmax() && printedAs(platinum_.Rmax())) return Extended(CvdSensor::Tmax);
         return std::nullopt;
     }
+    // dR/dt of the equation, the cubic part's included below 0 °C.
+    std::optional<Extended> SensitivityAt(Extended celsius) const override {
+        if (!Covers(celsius)) return std::nullopt;
+        return platinum_.Slope(celsius);
+    }
     std::string SignalText(Extended signal, std::string_view separator) const override {
         return FourDecimals(signal, separator);
     }
@@ -101,10 +106,14 @@ SensorLookup CertificateSensor(std::string_view name, const CvdCoefficients& coe
 }  // namespace
 
 Sensor PlatinumSensor(std::string name, const CvdSensor& platinum) {
-    return Sensor(std::move(name), std::make_shared<PlatinumModel>(platinum));
+    return Sensor(std::move(name), PlatinumSensorModel(platinum));
 }
 
-std::optional<SensorLookup> FindStandardPlatinumSensor(std::string_view name) {
+std::shared_ptr<const SensorModel> PlatinumSensorModel(const CvdSensor& platinum) {
+    return std::make_shared<PlatinumModel>(platinum);
+}
+
+std::optional<SensorLookup> FindStandardPlatinumSensor(std::string_view name, Method /*method*/) {
     const std::string upper = UpperCaseName(name);
     for (const StandardSensor& standard : StandardSensors) {
         if (upper == standard.Name) return SensorLookup::Of(PlatinumSensor(upper, CvdSensor(StandardPlatinum(standard.R0))));
@@ -112,7 +121,7 @@ std::optional<SensorLookup> FindStandardPlatinumSensor(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<SensorLookup> FindCertificatePlatinumSensor(std::string_view name) {
+std::optional<SensorLookup> FindCertificatePlatinumSensor(std::string_view name, Method /*method*/) {
     const std::string upper = UpperCaseName(name);
     if (upper.starts_with(CoefficientsPrefix)) {
         const Coefficients read = ReadCoefficients(name.substr(CoefficientsPrefix.size()), "CVD:R0,A,B,C");

@@ -14,8 +14,8 @@ ConversionOutcome SensorModel::TemperatureFor(Extended signal, TemperatureUnit u
     return ConversionOutcome::Converted(FourDecimals(FromCelsius(*celsius, unit), separator));
 }
 
-Sensor::Sensor(GraduationIndex graduation)
-    : name_(GraduationAt(graduation).Designation), model_(GraduationModel(graduation)) {}
+Sensor::Sensor(GraduationIndex graduation, Method method)
+    : name_(GraduationAt(graduation).Designation), model_(GraduationModel(graduation, method)) {}
 
 Sensor::Sensor(std::string name, std::shared_ptr<const SensorModel> model)
     : name_(std::move(name)), model_(std::move(model)) {}
@@ -48,6 +48,21 @@ ConversionOutcome Sensor::ToSignal(std::string_view temperatureText, Temperature
 ConversionOutcome Sensor::ToTemperature(std::string_view signalText, TemperatureUnit unit,
                                         std::string_view separator) const {
     return ValueOrRaise(TryToTemperature(signalText, unit, separator));
+}
+
+ConversionOutcome Sensor::ToSensitivity(std::string_view temperatureText, TemperatureUnit unit,
+                                        std::string_view separator) const {
+    if (ClearsTheOtherField(temperatureText)) return ConversionOutcome::Cleared();
+    const std::optional<Extended> perCelsius = SensitivityAt(ToCelsius(ParseNumber(temperatureText, separator), unit));
+    if (!perCelsius) return ConversionOutcome::OutOfRange();
+    // mV/°C → µV/°C; a degree Fahrenheit is 5/9 of a degree Celsius, a kelvin is one.
+    Extended perDegree = IsThermocouple() ? *perCelsius * 1000 : *perCelsius;
+    if (unit == TemperatureUnit::Fahrenheit) perDegree = perDegree * 5 / 9;
+    return ConversionOutcome::Converted(FourDecimals(perDegree, separator));
+}
+
+std::string Sensor::SensitivityUnit(TemperatureUnit unit) const {
+    return std::string(IsThermocouple() ? "µV/" : "Ω/") + std::string(UnitSymbol(unit));
 }
 
 std::string TemperatureText(Extended value, TemperatureUnit unit, std::string_view separator) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/conversion.h"
+#include "core/conversion_method.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
 #include "core/temperature_units.h"
@@ -27,10 +28,16 @@ public:
     virtual Extended Smin() const = 0;  // the smallest signal of the range
     virtual Extended Smax() const = 0;  // the largest signal of the range
 
+    // Whether a temperature (°C) lies in the range: by default Tmin <= t <= Tmax.
+    virtual bool Covers(Extended celsius) const { return celsius >= Tmin() && celsius <= Tmax(); }
+
     // The signal at a temperature; nothing outside Tmin..Tmax.
     virtual std::optional<Extended> SignalAt(Extended celsius) const = 0;
     // The temperature of a signal; nothing outside the signal range.
     virtual std::optional<Extended> TemperatureAt(Extended signal) const = 0;
+    // The sensitivity at a temperature: d(signal)/dt in mV/°C or Ω/°C, as the sensor converts (a table's
+    // segment slope, an equation's derivative); nothing outside Tmin..Tmax.
+    virtual std::optional<Extended> SensitivityAt(Extended celsius) const = 0;
 
     // A signal as the sensor writes it.
     virtual std::string SignalText(Extended signal, std::string_view separator) const = 0;
@@ -44,8 +51,9 @@ public:
 // A sensor as the faces hold it: its name and how it converts. Copies share the one model.
 class Sensor {
 public:
-    // A graduation of the catalogue. Every graduation is a sensor, hence no `explicit`.
-    Sensor(GraduationIndex graduation = 0);  // NOLINT(google-explicit-constructor)
+    // A graduation of the catalogue, converted by `method`. Every graduation is a sensor, hence no
+    // `explicit`.
+    Sensor(GraduationIndex graduation = 0, Method method = Method::Table);  // NOLINT(google-explicit-constructor)
     Sensor(std::string name, std::shared_ptr<const SensorModel> model);
 
     const std::string& Name() const { return name_; }  // "K", "PT1000", "CVD:100,3.9083e-3,…"
@@ -56,11 +64,13 @@ public:
     Extended Tmax() const { return model_->Tmax(); }
     Extended Smin() const { return model_->Smin(); }
     Extended Smax() const { return model_->Smax(); }
+    bool Covers(Extended celsius) const { return model_->Covers(celsius); }
     // The graduation whose description and table the sensor has; nothing for an equation sensor.
     std::optional<GraduationIndex> Graduation() const { return model_->TableGraduation(); }
 
     std::optional<Extended> SignalAt(Extended celsius) const { return model_->SignalAt(celsius); }
     std::optional<Extended> TemperatureAt(Extended signal) const { return model_->TemperatureAt(signal); }
+    std::optional<Extended> SensitivityAt(Extended celsius) const { return model_->SensitivityAt(celsius); }
     std::string SignalText(Extended signal, std::string_view separator) const {
         return model_->SignalText(signal, separator);
     }
@@ -80,6 +90,13 @@ public:
                                std::string_view separator) const;
     ConversionOutcome ToTemperature(std::string_view signalText, TemperatureUnit unit,
                                     std::string_view separator) const;
+    // The sensitivity at a temperature text read in `unit`, written with FourDecimals in the units of
+    // SensitivityUnit: µV per degree for a thermocouple, Ω per degree for a resistance thermometer, the
+    // degree being `unit`'s. Cleared and EConvertError as ToSignal; OutOfRange outside the range.
+    ConversionOutcome ToSensitivity(std::string_view temperatureText, TemperatureUnit unit,
+                                    std::string_view separator) const;
+    // "µV/°C", "Ω/°F", …, UTF-8.
+    std::string SensitivityUnit(TemperatureUnit unit) const;
 
 private:
     std::string name_;

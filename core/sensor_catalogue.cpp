@@ -17,9 +17,9 @@ constexpr std::array<SensorFinder, 3> SensorKinds = {
 
 }  // namespace
 
-SensorLookup FindSensor(std::string_view name) {
+SensorLookup FindSensor(std::string_view name, Method method) {
     for (const SensorFinder find : SensorKinds) {
-        if (std::optional<SensorLookup> lookup = find(name)) return *std::move(lookup);
+        if (std::optional<SensorLookup> lookup = find(name, method)) return *std::move(lookup);
     }
     return {};
 }

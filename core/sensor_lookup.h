@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/conversion_method.h"
 #include "core/number_text.h"
 #include "core/sensor.h"
 
@@ -25,7 +26,8 @@ struct SensorLookup {
     }
 };
 
-// How the catalogue asks one kind of sensor about a name: nothing when the name is not of its kind.
-using SensorFinder = std::optional<SensorLookup> (*)(std::string_view name);
+// How the catalogue asks one kind of sensor about a name, for the method asked for: nothing when the name
+// is not of its kind. A kind that converts one way only takes every method.
+using SensorFinder = std::optional<SensorLookup> (*)(std::string_view name, Method method);
 
 }  // namespace tarnvell
