@@ -11,6 +11,7 @@
 #include "core/equation_sensor.h"
 #include "core/its90_thermocouples.h"
 #include "core/platinum_sensor.h"
+#include "core/raise.h"
 
 namespace tarnvell {
 namespace {
@@ -110,7 +111,7 @@ std::shared_ptr<const SensorModel> MakeModel(const Graduation& g) {
     for (const EquationRow& row : Rows) {
         if (row.Designation == g.Designation) return row.Make(g);
     }
-    throw std::logic_error("no equation for graduation " + std::string(g.Designation));
+    Raise(std::logic_error("no equation for graduation " + std::string(g.Designation)));
 }
 
 }  // namespace
