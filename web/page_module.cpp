@@ -143,8 +143,8 @@ std::vector<std::string> PlatinumDescription(int position) {
     std::vector<std::string> lines = {
         ItemTextAt(position) + "：",
         "铂热电阻，按 Callendar–Van Dusen 方程计算，不查分度表：",
-        "  R(t) = R0·(1 + A·t + B·t²)                   0～850℃",
-        "  R(t) = R0·(1 + A·t + B·t² + C·(t − 100)·t³)  -200～0℃",
+        "0℃ 以上：R(t) = R0·(1 + A·t + B·t²)",
+        "0℃ 以下：R(t) = R0·(1 + A·t + B·t² + C·(t − 100)·t³)",
     };
     if (position == CertificatePosition) {
         lines.push_back("R0（Ω）、A、B、C 按校准证书填写；只在 0℃ 以上使用时 C 可不填。");
