@@ -1,7 +1,9 @@
 // Figures of the page in Debian's headless Chromium at a phone's viewport: its size with the module,
 // the time from navigation to the first result shown, and the time of one conversion as the page makes
-// it (a typed change of the temperature field, repeated many times).
-//   bash scripts/web build && node bench/web_page_figures.mjs [PORT]
+// it (a typed change of the temperature field, repeated many times) for a graduation, with a unit and a
+// reference junction, and for sensors by their equation.
+//   bash scripts/web build && node bench/web_page_figures.mjs [PORT [PAGE_DIRECTORY]]
+// (PAGE_DIRECTORY: where scripts/web built the page, build/web by default.)
 // puppeteer-core is taken from tests/web/node_modules (scripts/install-deps test puts it there).
 import { spawn } from 'node:child_process';
 import { statSync } from 'node:fs';
@@ -13,12 +15,14 @@ const require = createRequire(`${root}tests/web/package.json`);
 const puppeteer = require('puppeteer-core');
 const port = process.argv[2] ?? '8766';
 const url = `http://127.0.0.1:${port}/`;
-const pageFiles = ['index.html', 'style.css', 'app.js', 'tarnvell-core.wasm', 'manifest.webmanifest', 'icon.svg', 'sw.js'];
+const pages = process.argv[3] ?? `${root}build/web`;
+const pageFiles = ['index.html', 'style.css', 'app.js', 'core.js', 'tarnvell-core.wasm', 'manifest.webmanifest', 'icon.svg',
+  'sw.js'];
 
-const bytes = pageFiles.reduce((sum, file) => sum + statSync(`${root}build/web/${file}`).size, 0);
+const bytes = pageFiles.reduce((sum, file) => sum + statSync(`${pages}/${file}`).size, 0);
 console.log(`page with its module: ${(bytes / 1024).toFixed(1)} KB (${bytes} bytes)`);
 
-const server = spawn('python3', ['-m', 'http.server', port, '--bind', '127.0.0.1', '--directory', `${root}build/web`],
+const server = spawn('python3', ['-m', 'http.server', port, '--bind', '127.0.0.1', '--directory', pages],
   { stdio: 'ignore' });
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
   args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'] });
@@ -39,6 +43,7 @@ try {
         observer.disconnect();
         const combo = document.getElementById('ComboBox1');
         combo.selectedIndex = 3;
+        combo.dispatchEvent(new Event('change'));
         const edit1 = document.getElementById('Edit1');
         edit1.focus();
         edit1.value = '100';
@@ -50,17 +55,32 @@ try {
     await page.waitForFunction(() => window.firstResultAt !== undefined);
     firstResults.push(await page.evaluate(() => window.firstResultAt));
     if (run === 4) {
-      const perConversion = await page.evaluate(() => {
-        const edit1 = document.getElementById('Edit1');
-        const count = 20000;
-        const start = performance.now();
-        for (let i = 0; i < count; ++i) {
-          edit1.value = String((i % 13700) / 10);
-          edit1.dispatchEvent(new Event('input'));
-        }
-        return (performance.now() - start) / count;
-      });
-      console.log(`one conversion in the page (typed change of Edit1, K): ${(perConversion * 1000).toFixed(1)} µs`);
+      // The same typed change with the converter's other choices, set through the address.
+      const cases = [
+        ['K', ''],
+        ['K in °F, junction at 77 °F', '#sensor=K&unit=F&junction=77'],
+        ['PT1000', '#sensor=PT1000'],
+        ['a certificate in K', '#sensor=CVD:100,3.9083e-3,-5.775e-7,-4.183e-12&unit=K'],
+      ];
+      for (const [name, address] of cases) {
+        const perConversion = await page.evaluate(async (hash) => {
+          if (hash) {
+            const changed = new Promise((resolve) => window.addEventListener('hashchange', () => setTimeout(resolve), { once: true }));
+            location.hash = hash;
+            await changed;
+          }
+          const edit1 = document.getElementById('Edit1');
+          edit1.focus();
+          const count = 20000;
+          const start = performance.now();
+          for (let i = 0; i < count; ++i) {
+            edit1.value = String((i % 10500) / 10);
+            edit1.dispatchEvent(new Event('input'));
+          }
+          return (performance.now() - start) / count;
+        }, address);
+        console.log(`one conversion in the page (typed change of Edit1, ${name}): ${(perConversion * 1000).toFixed(1)} µs`);
+      }
     }
     await context.close();
   }

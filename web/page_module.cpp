@@ -1,18 +1,29 @@
-// The core as the page's WebAssembly module: the two conversions as the window's number fields show
-// them, the catalogue, the description lines and the key filter. The page writes a text into the input
-// buffer (UTF-8, or UTF-16 for the key filter), calls a function and reads the answer from the result
-// buffer.
+// The core as the page's WebAssembly module: the page's sensors, units and reference junction, the two
+// conversions as the number fields show them, reference tables as the converter writes them, the
+// descriptions and the key filter. The page writes a text into the input buffer (UTF-8, or UTF-16 for
+// the key filter), calls a function and reads the answer from the result buffer.
 //
-// The module is built without exceptions (web/CMakeLists.txt): a text that is no number comes back as
-// a value (TryOtherFieldAfterChange), and a graduation index is checked before anything uses it.
+// What the page has chosen (a sensor, a unit, a junction temperature) is kept here, so that a
+// conversion is one call. Every conversion is the core's: Sensor, ReferenceJunction and the reference
+// table's plan and text, as the converter uses them.
+//
+// The module is built without exceptions (web/CMakeLists.txt): a text that is no number comes back as a
+// value (the Try forms), and a selector position is checked before anything uses it.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
+#include "core/reference_junction.h"
+#include "core/reference_table.h"
+#include "core/sensor.h"
+#include "core/sensor_catalogue.h"
+#include "core/temperature_units.h"
 #include "window_rules/about_texts.h"
 #include "window_rules/description_lines.h"
 #include "window_rules/error_message.h"
@@ -26,22 +37,200 @@ using namespace tarnvell;
 std::vector<char> input;
 std::string result;
 
-// The window's error box shows at most this many characters of a message.
+// The window's error box shows at most this many characters of a message; so does the alert region.
 constexpr std::size_t LongestShownMessage = 300;
 // As many decimals as the window's fields are given; the filter does not enforce it.
 constexpr int MaxDecimals = 4;
 
+// The page's sensor selector: the seventeen graduations (positions 0 to 16, the window's), the platinum
+// sensors by their standard curve, then a sensor from a calibration certificate, whose name the page
+// writes from the coefficients typed ("CVD:R0,A,B,C" or "CVD-ALPHA:R0,α,δ,β").
+constexpr std::array<std::string_view, 3> StandardPlatinumNames = {"PT1000", "PT500", "PT200"};
+constexpr int CertificatePosition = GraduationCount + static_cast<int>(StandardPlatinumNames.size());
+constexpr int SelectorLength = CertificatePosition + 1;
+constexpr std::string_view CertificateItemText = "证书系数铂热电阻";
+// The name of a standard platinum sensor, whose range every certificate sensor shares.
+constexpr std::string_view PlatinumRangeName = StandardPlatinumNames[0];
+
+// What the page has chosen. A name that makes no sensor leaves no sensor and its message; a junction
+// temperature that a thermocouple refuses leaves no junction and its message.
+struct Choice {
+    std::optional<Sensor> ChosenSensor = Sensor(0);
+    std::string SensorMessage;
+    TemperatureUnit Unit = TemperatureUnit::Celsius;
+    std::string JunctionText;  // empty: the terminals at 0 °C
+    std::string JunctionSeparator = ".";
+    std::optional<ReferenceJunction> Junction;
+    std::string JunctionMessage;
+};
+Choice choice;
+
 std::string_view InputText(std::uint32_t length) { return {input.data(), length}; }
 
-// The page sends only the selector's indices, 0 to 16. Any other stops the call with a trap, which the
-// page sees as a thrown WebAssembly.RuntimeError.
-GraduationIndex CheckedGraduation(int graduation) {
-    if (!IsGraduationIndex(graduation)) __builtin_trap();
-    return graduation;
+std::string SeparatorText(std::uint32_t separator) { return separator == ',' ? "," : "."; }
+
+// A message as the alert region shows it: cut down like the window's error box, around `keptPlace`.
+std::string ForAlert(std::string_view message, std::size_t keptPlace = std::string_view::npos) {
+    return ShortenedForDisplay(message, LongestShownMessage, keptPlace);
 }
 
-// The answers of tv_convert.
-enum ConvertStatus : int { Shown = 0, ShownInRed = 1, NoNumber = 2 };
+// The message of a text that is no number, as the window's error box words it, after `lead`.
+std::string NoNumberMessage(std::string_view lead, const ConvertFault& fault) {
+    return ForAlert(std::string(lead) + WithClosingFullStop(fault.Message()), lead.size() + fault.StopsAt());
+}
+
+// The page writes temperatures with the window's marks: ℃, ℉ and K.
+std::string_view UnitMark(TemperatureUnit unit) {
+    switch (unit) {
+        case TemperatureUnit::Fahrenheit:
+            return "℉";
+        case TemperatureUnit::Kelvin:
+            return "K";
+        case TemperatureUnit::Celsius:
+            break;
+    }
+    return "℃";
+}
+
+// The signal field's caption and accessible name for a kind of sensor: those of the window's
+// graduations of that kind.
+const Graduation& FirstGraduationOf(SensorKind kind) {
+    for (const Graduation& g : GraduationCatalogue()) {
+        if (g.IsThermocouple() == (kind == SensorKind::Thermocouple)) return g;
+    }
+    return GraduationAt(0);
+}
+
+// The sensor at a selector position, other than the certificate's.
+Sensor SensorAt(int position) {
+    if (position < GraduationCount) return Sensor(position);
+    return *FindSensor(StandardPlatinumNames[static_cast<std::size_t>(position - GraduationCount)]).Found;
+}
+
+SensorKind KindAt(int position) {
+    // A certificate's sensor is a platinum resistance thermometer, as the standard ones.
+    return position == CertificatePosition ? SensorKind::ResistanceThermometer : SensorAt(position).Kind();
+}
+
+std::string ItemTextAt(int position) {
+    if (position < GraduationCount) return std::string(GraduationAt(position).ItemText);
+    if (position == CertificatePosition) return std::string(CertificateItemText);
+    return std::string(StandardPlatinumNames[static_cast<std::size_t>(position - GraduationCount)]) + " 型热电阻";
+}
+
+int PositionOf(const Sensor& sensor) {
+    if (const std::optional<GraduationIndex> graduation = sensor.Graduation()) return *graduation;
+    for (std::size_t i = 0; i < StandardPlatinumNames.size(); ++i) {
+        if (sensor.Name() == StandardPlatinumNames[i]) return GraduationCount + static_cast<int>(i);
+    }
+    return CertificatePosition;
+}
+
+// The page sends only positions of its selector. Any other stops the call with a trap, which the page
+// sees as a thrown WebAssembly.RuntimeError.
+int CheckedPosition(int position) {
+    if (position < 0 || position >= SelectorLength) __builtin_trap();
+    return position;
+}
+
+// The range of a sensor as its description writes it: "-200～850℃".
+std::string RangeLine(const Sensor& sensor) {
+    return "测温范围：" + FormatGeneral(sensor.Tmin(), ".") + "～" + FormatGeneral(sensor.Tmax(), ".") + "℃";
+}
+
+// The description of a sensor converted by the Callendar–Van Dusen equation.
+std::vector<std::string> PlatinumDescription(int position) {
+    std::vector<std::string> lines = {
+        ItemTextAt(position) + "：",
+        "铂热电阻，按 Callendar–Van Dusen 方程计算，不查分度表：",
+        "0℃ 以上：R(t) = R0·(1 + A·t + B·t²)",
+        "0℃ 以下：R(t) = R0·(1 + A·t + B·t² + C·(t − 100)·t³)",
+    };
+    if (position == CertificatePosition) {
+        lines.push_back("R0（Ω）、A、B、C 按校准证书填写；只在 0℃ 以上使用时 C 可不填。");
+        lines.push_back("也可填证书的 α、δ、β：A = α(1 + δ/100)，B = −αδ/10⁴，C = −αβ/10⁸。");
+        lines.push_back("系数一律用小数点“.”书写。");
+        lines.push_back(RangeLine(*FindSensor(PlatinumRangeName).Found));
+    } else {
+        const Sensor sensor = SensorAt(position);
+        lines.push_back("R0 = " + FormatGeneral(*sensor.SignalAt(0), ".") + " Ω，A、B、C 为 IEC 60751 标准系数。");
+        lines.push_back(RangeLine(sensor));
+    }
+    return lines;
+}
+
+// The junction of the chosen thermocouple at the chosen temperature, or why there is none. For a
+// resistance thermometer the junction temperature is kept but not used.
+void ReadJunction() {
+    choice.Junction.reset();
+    choice.JunctionMessage.clear();
+    if (!choice.ChosenSensor || !choice.ChosenSensor->IsThermocouple() || choice.JunctionText.empty()) return;
+    const Sensor& sensor = *choice.ChosenSensor;
+    constexpr std::string_view Lead = "参考端温度：";
+    const OrConvertFault<Extended> temperature = TryParseNumber(choice.JunctionText, choice.JunctionSeparator);
+    if (!temperature.HasValue()) {
+        choice.JunctionMessage = NoNumberMessage(Lead, temperature.Fault());
+        return;
+    }
+    const TemperatureUnit unit = choice.Unit;
+    choice.Junction = ReferenceJunction::At(sensor, ToCelsius(temperature.Value(), unit));
+    if (choice.Junction) return;
+    const std::string mark(UnitMark(unit));
+    const std::string_view separator = choice.JunctionSeparator;
+    choice.JunctionMessage =
+        ForAlert("参考端温度 " + choice.JunctionText + " " + mark + " 超出 " + sensor.Name() + " 的范围 " +
+              TemperatureText(FromCelsius(sensor.Tmin(), unit), unit, separator) + "～" +
+              TemperatureText(FromCelsius(sensor.Tmax(), unit), unit, separator) + " " + mark);
+}
+
+// What keeps the page from converting: no sensor or a refused junction; empty when it can convert.
+const std::string& Hindrance() {
+    return !choice.ChosenSensor ? choice.SensorMessage : choice.JunctionMessage;
+}
+
+// The page's names of a table's three numbers.
+std::string_view TableNumberName(TableNumber number) {
+    switch (number) {
+        case TableNumber::To:
+            return "终止";
+        case TableNumber::Step:
+            return "步长";
+        case TableNumber::From:
+            break;
+    }
+    return "起始";
+}
+
+std::string TableMessage(const TableRefusal& refusal, const TableRequest& request, std::string_view separator) {
+    const Sensor& sensor = *choice.ChosenSensor;
+    const std::string name(TableNumberName(refusal.Number));
+    const TemperatureUnit unit = request.Unit;
+    const std::string mark(UnitMark(unit));
+    switch (refusal.Fault) {
+        case TableFault::NoNumber:
+            return ForAlert(name + "：" + WithClosingFullStop(refusal.Detail));
+        case TableFault::MoreThanFourDecimals: {
+            const std::optional<std::string>& given = refusal.Number == TableNumber::From ? request.From
+                                                      : refusal.Number == TableNumber::To ? request.To
+                                                                                          : request.Step;
+            return ForAlert(name + " " + given.value_or("") + " 的小数多于四位");
+        }
+        case TableFault::OutsideTheRange:
+            return ForAlert(name + " " + TemperatureText(refusal.Value, unit, separator) + " " + mark + " 超出 " +
+                         sensor.Name() + " 的范围 " + RangeEndText(sensor.Tmin(), unit, separator) + "～" +
+                         RangeEndText(sensor.Tmax(), unit, separator) + " " + mark);
+        case TableFault::FromAboveTo:
+            return "起始不能高于终止";
+        case TableFault::StepOutsideItsRange:
+            break;
+    }
+    return "步长须在 " + FormatGeneral(static_cast<Extended>(SmallestTableStep) / Extended(UnitsPerDegree), separator) +
+           "～" + FormatGeneral(static_cast<Extended>(LargestTableStep) / Extended(UnitsPerDegree), separator) + " " +
+           mark + " 之间";
+}
+
+// The answers of tv_convert and tv_table.
+enum Status : int { Shown = 0, ShownInRed = 1, Message = 2 };
 
 }  // namespace
 
@@ -58,39 +247,135 @@ extern "C" {
     return static_cast<std::uint32_t>(result.size());
 }
 
-// The user changed the temperature field (signalField 0) or the signal field (1) to the input text:
-// the result is what the other field shows, in the normal colour (Shown) or red; for a text that is no
-// number (NoNumber) it is the error message.
-[[clang::export_name("tv_convert")]] int TvConvert(int signalField, int graduation, std::uint32_t separator,
-                                                   std::uint32_t length) {
-    const std::string separatorText = separator == ',' ? "," : ".";
-    const OrConvertFault<FieldContent> content =
-        TryOtherFieldAfterChange(signalField != 0 ? NumberField::Signal : NumberField::Temperature, InputText(length),
-                                 CheckedGraduation(graduation), separatorText);
-    if (!content.HasValue()) {
-        const ConvertFault& fault = content.Fault();
-        result = ShortenedForDisplay(WithClosingFullStop(fault.Message()), LongestShownMessage, fault.StopsAt());
-        return NoNumber;
-    }
-    result = content.Value().Text;
-    return content.Value().Colour == FieldColour::Red ? ShownInRed : Shown;
-}
-
-// The catalogue, one line per graduation: item text, the unit label's caption and what a screen reader
-// calls the signal field, separated by tabs.
-[[clang::export_name("tv_catalogue")]] std::uint32_t TvCatalogue() {
+// The selector, one line per position: the sensor's name as the converter spells it (empty for the
+// certificate's, which the page writes), the item text, the signal unit's caption, what a screen reader
+// calls the signal field and 1 for a thermocouple or 0, separated by tabs.
+[[clang::export_name("tv_sensors")]] std::uint32_t TvSensors() {
     result.clear();
-    for (const Graduation& g : GraduationCatalogue())
-        result += std::string(g.ItemText) + '\t' + std::string(SignalUnitCaption(g.Index)) + '\t' +
-                  std::string(SignalFieldName(g.Index)) + '\n';
+    for (int position = 0; position < SelectorLength; ++position) {
+        const SensorKind kind = KindAt(position);
+        const Graduation& captions = position < GraduationCount ? GraduationAt(position) : FirstGraduationOf(kind);
+        const std::string name = position == CertificatePosition ? "" : SensorAt(position).Name();
+        result += name + '\t' + ItemTextAt(position) + '\t' + std::string(SignalUnitCaption(captions.Index)) + '\t' +
+                  std::string(SignalFieldName(captions.Index)) + '\t' + (kind == SensorKind::Thermocouple ? "1" : "0") +
+                  '\n';
+    }
     return static_cast<std::uint32_t>(result.size());
 }
 
-// The description of a graduation, each line ended by a line feed.
-[[clang::export_name("tv_description")]] std::uint32_t TvDescription(int graduation) {
+// Chooses the sensor of the name in the input buffer, any name the converter takes (a designation in
+// any letter case or an index 0 to 16, PT1000, "CVD:…"): its selector position. For a name that makes
+// no sensor -1, with the converter's message in the result; no sensor is chosen then.
+[[clang::export_name("tv_choose_sensor")]] int TvChooseSensor(std::uint32_t length) {
+    const std::string name(InputText(length));
+    SensorLookup lookup = FindSensor(name);
+    choice.ChosenSensor = std::move(lookup.Found);
+    choice.SensorMessage.clear();
+    if (!lookup.Refusal.empty()) {
+        choice.SensorMessage = ForAlert("sensor " + name + ": " + lookup.Refusal);
+    } else if (!choice.ChosenSensor) {
+        choice.SensorMessage =
+            ForAlert("unknown graduation '" + name +
+                  "'; use a designation such as K or PT100, or an index 0 to 16, or a platinum sensor PT1000, "
+                  "PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β");
+    }
+    ReadJunction();
+    if (!choice.ChosenSensor) {
+        result = choice.SensorMessage;
+        return -1;
+    }
+    return PositionOf(*choice.ChosenSensor);
+}
+
+// Chooses the unit of every temperature, named as the converter's --unit names it (C, F or K in any
+// letter case): 0 for °C, 1 for °F, 2 for K, and the result holds the temperature field's caption, its
+// accessible name and the unit's mark, separated by tabs. For another name -1 and the message; the unit
+// stays as it was.
+[[clang::export_name("tv_choose_unit")]] int TvChooseUnit(std::uint32_t length) {
+    const std::string_view name = InputText(length);
+    const std::optional<TemperatureUnit> unit = FindTemperatureUnit(name);
+    if (!unit) {
+        result = ForAlert("温度单位须为 C、F 或 K，不能是 '" + std::string(name) + "'");
+        return -1;
+    }
+    choice.Unit = *unit;
+    ReadJunction();
+    const std::string mark(UnitMark(*unit));
+    result = mark + " 温度\t温度 " + mark + '\t' + mark;
+    return static_cast<int>(*unit);
+}
+
+// Sets the temperature of the thermocouple's terminals to the input text, in the chosen unit with the
+// decimal separator given (empty: 0 °C): 0, or 1 and the message when the chosen thermocouple refuses
+// it. The text is kept for the sensors chosen later; a resistance thermometer leaves it unused.
+[[clang::export_name("tv_set_junction")]] int TvSetJunction(std::uint32_t separator, std::uint32_t length) {
+    choice.JunctionText = std::string(InputText(length));
+    choice.JunctionSeparator = SeparatorText(separator);
+    ReadJunction();
+    result = choice.JunctionMessage;
+    return result.empty() ? 0 : 1;
+}
+
+// The user changed the temperature field (signalField 0) or the signal field (1) to the input text:
+// the result is what the other field shows, in the normal colour (Shown) or red; with the chosen sensor,
+// unit and junction. For a text that is no number, and while no sensor or junction is usable, it is the
+// message (Message), and the other field keeps its text.
+[[clang::export_name("tv_convert")]] int TvConvert(int signalField, std::uint32_t separator, std::uint32_t length) {
+    if (!Hindrance().empty()) {
+        result = Hindrance();
+        return Message;
+    }
+    const Sensor& sensor = *choice.ChosenSensor;
+    const std::string separatorText = SeparatorText(separator);
+    const std::string_view text = InputText(length);
+    const TemperatureUnit unit = choice.Unit;
+    const OrConvertFault<ConversionOutcome> outcome =
+        choice.Junction ? (signalField != 0 ? choice.Junction->TryHotEndTemperature(text, unit, separatorText)
+                                            : choice.Junction->TryMeasuredEmf(text, unit, separatorText))
+                        : (signalField != 0 ? sensor.TryToTemperature(text, unit, separatorText)
+                                            : sensor.TryToSignal(text, unit, separatorText));
+    if (!outcome.HasValue()) {
+        result = NoNumberMessage("", outcome.Fault());
+        return Message;
+    }
+    result = outcome.Value().ShownText();
+    return outcome.Value().Kind == OutcomeKind::OutOfRange ? ShownInRed : Shown;
+}
+
+// The chosen sensor's reference table with the chosen unit and junction, from, to and step being the
+// three texts in the input buffer one after the other (an empty one: the sensor's range, 1 degree):
+// as CSV (csv 1) exactly as `tarnvell-convert --table --csv` writes it, otherwise tab-separated with the
+// decimal separator given. Shown, or Message and the reason why there is no table.
+[[clang::export_name("tv_table")]] int TvTable(int csv, std::uint32_t separator, std::uint32_t fromLength,
+                                               std::uint32_t toLength, std::uint32_t stepLength) {
+    if (!Hindrance().empty()) {
+        result = Hindrance();
+        return Message;
+    }
+    const std::string_view texts = InputText(fromLength + toLength + stepLength);
+    const auto given = [](std::string_view text) {
+        return text.empty() ? std::nullopt : std::optional<std::string>(text);
+    };
+    const TableRequest request{given(texts.substr(0, fromLength)), given(texts.substr(fromLength, toLength)),
+                               given(texts.substr(fromLength + toLength, stepLength)), choice.Unit, csv != 0};
+    const std::string separatorText = SeparatorText(separator);
+    const TablePlanOutcome plan = PlanTable(*choice.ChosenSensor, request, separatorText);
+    if (!plan.Plan) {
+        result = TableMessage(*plan.Refusal, request, separatorText);
+        return Message;
+    }
+    result = TableText(*plan.Plan, separatorText, choice.Junction);
+    return Shown;
+}
+
+// The description of the sensor at a selector position, each line ended by a line feed.
+[[clang::export_name("tv_description")]] std::uint32_t TvDescription(int position) {
     result.clear();
-    const Graduation& g = GraduationAt(CheckedGraduation(graduation));
-    for (const std::string& line : DescriptionLines(g.Index, g.ItemText))
+    CheckedPosition(position);
+    const std::vector<std::string> lines = position < GraduationCount
+                                               ? DescriptionLines(position, GraduationAt(position).ItemText)
+                                               : PlatinumDescription(position);
+    for (const std::string& line : lines)
         result += line + '\n';
     return static_cast<std::uint32_t>(result.size());
 }

@@ -1,12 +1,17 @@
 // Drives the page in Debian's headless Chromium: graduations, the worked examples in both fields, the
 // red out-of-range text, the key filter under a point and a comma language, the alert, long pastes
-// and the fields' length limit, the phone viewport and a reload with the server stopped.
-//   node page_test.mjs PAGE_DIRECTORY PORT
-import { spawn } from 'node:child_process';
+// and the fields' length limit; the converter's sensors, units, reference junction and tables, the
+// saved CSV against the native converter's, the choices in the address and the browser's storage; the
+// phone viewport and a reload with the server stopped.
+//   node page_test.mjs PAGE_DIRECTORY PORT NATIVE_CONVERTER
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import puppeteer from 'puppeteer-core';
 
-const [directory, port] = process.argv.slice(2);
+const [directory, port, native] = process.argv.slice(2);
 const url = `http://127.0.0.1:${port}/`;
 let failures = 0;
 function check(name, actual, expected) {
@@ -40,8 +45,8 @@ const browser = await puppeteer.launch({
 
 // Script errors on any page opened, which the checks at the end expect to be none.
 const pageErrors = [];
-async function openPage(language) {
-  const context = await browser.createBrowserContext();
+async function openPage(language, address = '', context = undefined) {
+  context ??= await browser.createBrowserContext();
   await context.overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const page = await context.newPage();
   page.on('pageerror', (error) => pageErrors.push(error.message));
@@ -58,7 +63,7 @@ async function openPage(language) {
     }
   }, language);
   await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
-  await page.goto(url);
+  await page.goto(`${url}${address}`);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
 }
@@ -85,11 +90,162 @@ const memorySize = (page) => page.evaluate(() => window.testedMemory.buffer.byte
 const alertOf = (page) => page.$eval('#Alert1', (e) => e.textContent);
 
 const Graduations = { S: 0, B: 2, K: 3, PT100: 8 };
+const Positions = { PT1000: 17, PT500: 18, Certificate: 20 };
+const textOf = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
+const isHidden = (page, id) => page.$eval(`#${id}`, (e) => e.closest('[hidden]') !== null);
+const hashOf = (page) => page.evaluate(() => location.hash);
+
+// The converter's sensors, units, junction and tables on the page, and the choices kept in the address
+// and in the browser's storage.
+async function converterTests() {
+  const page = await openPage('zh-CN');
+  // Worked examples: [sensor, unit, junction, field typed into, text, other field, expected]
+  const examples = [
+    [Positions.PT1000, 'C', '', 'Edit1', '100', 'Edit2', '1385.055'],
+    [Positions.PT1000, 'C', '', 'Edit2', '1385.055', 'Edit1', '100'],
+    [Graduations.K, 'F', '', 'Edit1', '212', 'Edit2', '4.0962'],
+    [Graduations.K, 'K', '', 'Edit2', '4.0962', 'Edit1', '373.15'],
+    [Graduations.K, 'C', '25', 'Edit1', '100', 'Edit2', '3.096'],
+    [Graduations.K, 'C', '25', 'Edit2', '3.096', 'Edit1', '100'],
+    [Graduations.S, 'K', '', 'Edit1', '2038.16', 'Edit2', '温度超出范围'],
+  ];
+  for (const [position, unit, junction, field, text, other, expected] of examples) {
+    await choose(page, position);
+    await page.select('#ComboBox2', unit);
+    if (!(await isHidden(page, 'Edit3'))) await typeInto(page, 'Edit3', junction);
+    await typeInto(page, field, text);
+    const name = `${await textOf(page, `ComboBox1 option[value="${position}"]`)} in ${unit}${junction ? `, junction ${junction}` : ''}: ${field} ${text}`;
+    check(name, await valueOf(page, other), expected);
+  }
+  check('the temperature field is labelled in the unit', await textOf(page, 'Label2'), 'K 温度');
+  const native = (...args) => execFileSync(process.argv[4], args, { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C.UTF-8' } }).trim();
+
+  // Choosing another unit or junction converts the typed field again.
+  await choose(page, Graduations.K);
+  await page.select('#ComboBox2', 'C');
+  await typeInto(page, 'Edit3', '');
+  await typeInto(page, 'Edit1', '100');
+  await page.select('#ComboBox2', 'F');
+  check('a new unit converts the typed temperature again', [await valueOf(page, 'Edit1'), await valueOf(page, 'Edit2')],
+    ['100', native('K', '--unit', 'F', '--to-signal', '100')]);
+  await typeInto(page, 'Edit3', '50');
+  check('so does a junction temperature, in the unit', await valueOf(page, 'Edit2'),
+    native('K', '--unit', 'F', '--reference-junction', '50', '--to-signal', '100'));
+  check('the address shows the choices', await hashOf(page), '#sensor=K&unit=F&junction=50');
+  await typeInto(page, 'Edit3', '3000');
+  check('a junction outside the range: the message, the signal of the last one kept (300 ℉)',
+    [await alertOf(page), await valueOf(page, 'Edit2')],
+    ['参考端温度 3000 ℉ 超出 K 的范围 -454～2498 ℉', native('K', '--unit', 'F', '--reference-junction', '300', '--to-signal', '100')]);
+  await typeInto(page, 'Edit3', '');
+  check('an empty junction is 0 °C', [await alertOf(page), await valueOf(page, 'Edit2')],
+    ['', native('K', '--unit', 'F', '--to-signal', '100')]);
+  await choose(page, Graduations.PT100);
+  check('no junction for a resistance thermometer', await isHidden(page, 'Edit3'), true);
+
+  // A certificate: the coefficients as typed make the converter's name; one that makes no sensor shows
+  // the converter's refusal and keeps what was typed.
+  await page.select('#ComboBox2', 'C');
+  await choose(page, Positions.Certificate);
+  check('the certificate\'s fields show, no message before anything is typed',
+    [await isHidden(page, 'Edit4'), await alertOf(page)], [false, '']);
+  const coefficients = { Edit4: '100', Edit5: '3.9083e-3', Edit6: '-5.775e-7', Edit7: '-4.183e-12' };
+  for (const [id, text] of Object.entries(coefficients)) await typeInto(page, id, text);
+  await typeInto(page, 'Edit1', '100');
+  check('CVD 100, 3.9083e-3, -5.775e-7, -4.183e-12 at 100 °C', await valueOf(page, 'Edit2'), '138.5055');
+  check('... in the address', await hashOf(page), '#sensor=CVD:100,3.9083e-3,-5.775e-7,-4.183e-12');
+  await typeInto(page, 'Edit4', '0');
+  const refusal = 'sensor CVD:0,3.9083e-3,-5.775e-7,-4.183e-12: R0 must be above 0 Ω';
+  check('R0 = 0: the converter\'s refusal', await alertOf(page), refusal);
+  check('... the fields keep their texts', await Promise.all(['Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit2'].map((id) => valueOf(page, id))),
+    ['0', '3.9083e-3', '-5.775e-7', '-4.183e-12', '138.5055']);
+  check('... still on the certificate', await valueOf(page, 'ComboBox1'), String(Positions.Certificate));
+  await typeInto(page, 'Edit1', '200');
+  check('... and typing converts nothing but shows it', [await alertOf(page), await valueOf(page, 'Edit2')], [refusal, '138.5055']);
+  await page.select('#ComboBox3', 'CVD-ALPHA');
+  for (const [id, text] of Object.entries({ Edit4: '100', Edit5: '0.00385055', Edit6: '1.4998', Edit7: '0.10863' })) {
+    await typeInto(page, id, text);
+  }
+  await typeInto(page, 'Edit2', '138.5055');
+  check('α, δ, β: the labels and 138.5055 Ω', [await textOf(page, 'Label9'), await valueOf(page, 'Edit1')],
+    ['α', native('CVD-ALPHA:100,0.00385055,1.4998,0.10863', '--to-temperature', '138.5055')]);
+
+  // The reference table: shown on the page and saved as the converter's CSV, byte for byte.
+  await choose(page, Graduations.K);
+  await typeInto(page, 'Edit8', '0');
+  await typeInto(page, 'Edit9', '100');
+  await typeInto(page, 'Edit10', '0.01');
+  await page.click('#Button1');
+  check('a step below 0.1 is refused in the page\'s words', [await alertOf(page), await isHidden(page, 'StringGrid1')],
+    ['步长须在 0.1～100 ℃ 之间', true]);
+  await typeInto(page, 'Edit10', '10');
+  await page.click('#Button1');
+  const rows = await page.$$eval('#StringGrid1 tr', (list) => list.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  check('the table K 0…100 step 10 on the page', [rows.length, rows[0], rows[1], rows[11]],
+    [12, ['温度 ℃', '电势 mV'], ['0', '0'], ['100', '4.0962']]);
+  const downloads = mkdtempSync(join(tmpdir(), 'tarnvell-downloads-'));
+  try {
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior',
+      { behavior: 'allow', downloadPath: downloads, browserContextId: page.browserContext().id });
+    await page.click('#Button2');
+    const saved = join(downloads, 'K.csv');
+    for (let i = 0; i < 100 && !(existsSync(saved) && readdirSync(downloads).length === 1); ++i) await sleep(100);
+    const expected = execFileSync(process.argv[4], ['K', '--table', '--from', '0', '--to', '100', '--step', '10', '--csv']);
+    check('the saved K.csv is the converter\'s --csv byte for byte',
+      existsSync(saved) && Buffer.compare(readFileSync(saved), expected) === 0, true);
+  } finally {
+    rmSync(downloads, { recursive: true, force: true });
+  }
+
+  // A link opens the page as it was shared.
+  const shared = await openPage('zh-CN', '#sensor=PT1000&unit=F');
+  check('#sensor=PT1000&unit=F opens on Pt1000 in °F',
+    [await valueOf(shared, 'ComboBox1'), await valueOf(shared, 'ComboBox2'), await textOf(shared, 'Label2'), await textOf(shared, 'Label3')],
+    [String(Positions.PT1000), 'F', '℉ 温度', 'Ω 欧姆']);
+  await typeInto(shared, 'Edit1', '212');
+  check('... where 212 in Edit1 gives 1385.055', await valueOf(shared, 'Edit2'), '1385.055');
+  // A changed address changes the page; the typed field converts again.
+  await shared.evaluate(() => { location.hash = '#sensor=k&junction=25'; });
+  await shared.waitForFunction(() => document.getElementById('ComboBox1').value === '3');
+  await typeInto(shared, 'Edit1', '100');
+  check('#sensor=k&junction=25: K in °C, junction 25, 100 °C gives 3.096',
+    [await valueOf(shared, 'ComboBox2'), await valueOf(shared, 'Edit3'), await valueOf(shared, 'Edit2')], ['C', '25', '3.096']);
+  await shared.evaluate(() => { location.hash = '#sensor=CVD:100,3.9083e-3,-5.775e-7,-4.183e-12&unit=K'; });
+  await shared.waitForFunction(() => document.getElementById('ComboBox1').value === '20');
+  check('a certificate by the address, in K: its fields, 100 K converted again',
+    [await valueOf(shared, 'Edit4'), await valueOf(shared, 'Edit7'), await valueOf(shared, 'Edit2')],
+    ['100', '-4.183e-12', native('CVD:100,3.9083e-3,-5.775e-7,-4.183e-12', '--unit', 'K', '--to-signal', '100')]);
+  await shared.evaluate(() => { location.hash = '#sensor=CVD%3A0%2C1%2C2&unit=X'; });
+  await shared.waitForFunction(() => document.getElementById('ComboBox1').value === '0');
+  check('names the converter refuses: their messages, the page on S in °C',
+    [await alertOf(shared), await valueOf(shared, 'ComboBox2'), await valueOf(shared, 'Edit4')],
+    ["温度单位须为 C、F 或 K，不能是 'X'\nsensor CVD:0,1,2: R0 must be above 0 Ω",
+      'C', '0']);
+  const unknown = await openPage('zh-CN', '#sensor=Q');
+  check('an unknown name opens S with the message',
+    [await valueOf(unknown, 'ComboBox1'), (await alertOf(unknown)).startsWith("unknown graduation 'Q';")], ['0', true]);
+
+  // The choices last over a reload, and over opening the page without an address.
+  const kept = await openPage('zh-CN');
+  await choose(kept, Positions.PT500);
+  await kept.select('#ComboBox2', 'K');
+  await typeInto(kept, 'Edit8', '100');
+  const reopened = await openPage('zh-CN', '', kept.browserContext());
+  check('a new visit without an address: PT500 in K, the table\'s field, the address shown',
+    [await valueOf(reopened, 'ComboBox1'), await valueOf(reopened, 'ComboBox2'), await valueOf(reopened, 'Edit8'), await hashOf(reopened)],
+    [String(Positions.PT500), 'K', '100', '#sensor=PT500&unit=K']);
+}
 try {
   const page = await openPage('zh-CN');
   const options = await page.$$eval('#ComboBox1 option', (list) => list.map((o) => o.textContent));
-  check('seventeen graduations, S first', [options.length, options[0], options[16]], [17, 'S 型热电偶', 'BA3 型热电阻']);
+  check('the seventeen graduations, S first, then the platinum sensors and a certificate',
+    [options.length, options[0], options[16], options.slice(17)],
+    [21, 'S 型热电偶', 'BA3 型热电阻', ['PT1000 型热电阻', 'PT500 型热电阻', 'PT200 型热电阻', '证书系数铂热电阻']]);
   check('the description of S at the start', (await valueOf(page, 'Memo1')).split('\n')[0], 'S 型热电偶：');
+  check('the first view: S, °C, no junction, the address untouched',
+    [await valueOf(page, 'ComboBox1'), await valueOf(page, 'ComboBox2'), await valueOf(page, 'Edit3'),
+      await page.$eval('#Label2', (e) => e.textContent), await page.evaluate(() => location.hash)],
+    ['0', 'C', '', '℃ 温度', '']);
 
   // Worked examples: [graduation, field typed into, text, other field, expected, red]
   const examples = [
@@ -189,6 +345,9 @@ try {
   check('a full field takes no more characters, the comma for "." neither', (await valueOf(full, 'Edit1')) === '1'.repeat(Longest), true);
   check('no script errors on the pages', pageErrors, []);
 
+  await converterTests();
+  check('no script errors on the pages', pageErrors, []);
+
   // Offline: once the worker has cached everything, a reload with the server stopped still converts.
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
@@ -203,6 +362,13 @@ try {
   await choose(page, Graduations.K);
   await typeInto(page, 'Edit1', '100');
   check('offline reload converts', await valueOf(page, 'Edit2'), '4.0962');
+  await choose(page, Positions.Certificate);
+  await page.select('#ComboBox2', 'F');
+  await typeInto(page, 'Edit4', '100');
+  await typeInto(page, 'Edit5', '3.9083e-3');
+  await typeInto(page, 'Edit6', '-5.775e-7');
+  await typeInto(page, 'Edit1', '212');
+  check('offline, a certificate in °F converts', await valueOf(page, 'Edit2'), '138.5055');
 } finally {
   await browser.close();
   server.kill();

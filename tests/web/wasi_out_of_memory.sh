@@ -3,13 +3,11 @@
 # "out of memory" and status 3, the output before it written. A line of 3 MB is read once with all
 # the memory the engine gives (then the converter refuses the line as the native one does) and once
 # with at most 2 MiB (V8's --wasm-max-mem-pages), which the line's buffer and its message exceed.
-#   wasi_out_of_memory.sh NATIVE_CONVERTER SOURCE_DIRECTORY
+#   wasi_out_of_memory.sh NATIVE_CONVERTER WASM_CONVERTER WASI_RUNNER
 set -uo pipefail
 native=$1
-source=$2
-bash "$source/scripts/web" build >/dev/null || exit 1
-wasm=$source/build/web/tarnvell-convert.wasm
-runner=$source/web/run-wasi.mjs
+wasm=$2
+runner=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8

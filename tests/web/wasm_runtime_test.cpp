@@ -3,7 +3,7 @@
 // exception crossing frames whose locals must be destroyed, many throws without memory growing, and
 // std::bad_alloc, also when memory is full. A WASI command, linked with a maximum memory of 4 MiB
 // (web/CMakeLists.txt); prints one line a case and returns 1 when any fails.
-//   node web/run-wasi.mjs build/web/web/tarnvell-wasm-runtime-test.wasm
+//   node web/run-wasi.mjs build/web/web/tarnvell-wasm-runtime-test
 
 #include <cxxabi.h>
 

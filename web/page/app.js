@@ -1,6 +1,8 @@
-// The page's behaviour: the main window's, on the core compiled to WebAssembly (tarnvell-core.wasm).
-const encoder = new TextEncoder();
-const decoder = new TextDecoder();
+// The page's behaviour: the main window's, and the converter's sensors, units, reference junction and
+// reference tables, on the core compiled to WebAssembly (tarnvell-core.wasm, called through core.js).
+// Every conversion, check and message text comes from the module; this file only moves texts between
+// the controls, the module, the address and the browser's storage.
+import { coreCalls } from './core.js';
 
 // The module calls nothing of WASI on these paths; a call that comes anyway fails as unsupported.
 const Unsupported = 52;
@@ -12,48 +14,8 @@ async function loadCore() {
   // Compiling while the bytes arrive needs the type application/wasm; other hosts get the plain way.
   const { instance } = await WebAssembly.instantiateStreaming(response, imports)
     .catch(async () => WebAssembly.instantiate(await (await fetch('tarnvell-core.wasm')).arrayBuffer(), imports));
-  const core = instance.exports;
-  core._initialize();
-  // A call that grows the module's memory replaces core.memory.buffer and detaches the old one: every
-  // view of the memory is taken afresh, after the calls before its use.
-  const resultText = () => {
-    const at = core.tv_result();
-    const length = core.tv_result_length();
-    return decoder.decode(new Uint8Array(core.memory.buffer, at, length));
-  };
-  const putUtf8 = (text) => {
-    const bytes = encoder.encode(text);
-    const at = core.tv_input(bytes.length);
-    new Uint8Array(core.memory.buffer, at, bytes.length).set(bytes);
-    return bytes.length;
-  };
-  return {
-    // { text, red } for the other field, or { error } for a text that is no number.
-    convert(signalField, graduation, separator, text) {
-      const status = core.tv_convert(signalField ? 1 : 0, graduation, separator.codePointAt(0), putUtf8(text));
-      return status === 2 ? { error: resultText() } : { text: resultText(), red: status === 1 };
-    },
-    catalogue() {
-      core.tv_catalogue();
-      return resultText().split('\n').filter(Boolean).map((line) => line.split('\t'));
-    },
-    description(graduation) {
-      core.tv_description(graduation);
-      return resultText();
-    },
-    about() {
-      core.tv_about();
-      return resultText().split('\n');
-    },
-    // The character that `key` enters into a field holding `text`, or '' when the field refuses it.
-    filterKey(text, caret, selection, key, separator) {
-      const at = core.tv_input(text.length * 2 + 2);
-      const units = new Uint16Array(core.memory.buffer, at, text.length);
-      for (let i = 0; i < text.length; ++i) units[i] = text.charCodeAt(i);
-      const admitted = core.tv_filter_key(text.length, caret, selection, key.codePointAt(0), separator.codePointAt(0));
-      return admitted === 0 ? '' : String.fromCodePoint(admitted);
-    },
-  };
+  instance.exports._initialize();
+  return coreCalls(instance.exports);
 }
 
 // The decimal separator of the browser's language: "," or ".".
@@ -62,37 +24,206 @@ function languageSeparator() {
   return parts.find((part) => part.type === 'decimal')?.value === ',' ? ',' : '.';
 }
 
+// What the user has chosen, in the converter's spellings where it has them (sensor, unit, junction), and
+// what the certificate's and the table's fields hold. Kept in the browser's storage under StorageKey;
+// sensor, unit and junction also in the address: #sensor=K&unit=F&junction=25.
+const StorageKey = 'tarnvell.page';
+const AddressKeys = ['sensor', 'unit', 'junction'];
+const Defaults = Object.freeze({
+  sensor: 'S',
+  unit: 'C',
+  junction: '',
+  form: 'CVD',
+  coefficients: ['', '', '', ''],
+  from: '',
+  to: '',
+  step: '',
+});
+
+// The stored choices, each checked for its type; the defaults for what is missing or spoilt.
+function storedChoices() {
+  let stored = {};
+  try {
+    stored = JSON.parse(localStorage.getItem(StorageKey) ?? '{}') ?? {};
+  } catch {}  // no storage (a private window may refuse it) or no JSON: the defaults
+  const choices = { ...Defaults, coefficients: [...Defaults.coefficients] };
+  for (const key of Object.keys(Defaults)) {
+    if (key === 'coefficients') {
+      if (Array.isArray(stored.coefficients) && stored.coefficients.length === 4 &&
+          stored.coefficients.every((text) => typeof text === 'string')) choices.coefficients = [...stored.coefficients];
+    } else if (typeof stored[key] === 'string') {
+      choices[key] = stored[key];
+    }
+  }
+  return choices;
+}
+
+function store(choices) {
+  try {
+    localStorage.setItem(StorageKey, JSON.stringify(choices));
+  } catch {}  // without storage the choices last as long as the page
+}
+
+// The address's choices: sensor, unit and junction as they are written there, or null for an address
+// that names none of them. A value that is no valid %-encoding is taken as written.
+function addressChoices() {
+  const found = {};
+  for (const part of location.hash.slice(1).split('&')) {
+    const at = part.indexOf('=');
+    const key = at < 0 ? part : part.slice(0, at);
+    if (!AddressKeys.includes(key)) continue;
+    const value = at < 0 ? '' : part.slice(at + 1);
+    try {
+      found[key] = decodeURIComponent(value);
+    } catch {
+      found[key] = value;
+    }
+  }
+  return Object.keys(found).length ? found : null;
+}
+
+// ":" and "," stay as they are in the address ("#sensor=CVD:100,3.9083e-3,…"); the rest is %-encoded.
+const addressText = (value) => encodeURIComponent(value).replace(/%3A/gi, ':').replace(/%2C/gi, ',');
+
+// A certificate's sensor: its name from the form and the four fields ("CVD:R0,A,B,C", C left out when
+// empty), and the fields from a name. The last field takes whatever follows the third comma, so that a
+// name of more numbers comes back as it was and the converter words what is wrong with it.
+const CertificateName = /^(CVD(?:-ALPHA)?):(.*)$/is;
+function certificateName(form, coefficients) {
+  const numbers = coefficients[3] === '' ? coefficients.slice(0, 3) : coefficients;
+  return `${form}:${numbers.join(',')}`;
+}
+function certificateFields(name) {
+  const [, prefix, list] = name.match(CertificateName);
+  const parts = list.split(',');
+  return {
+    form: prefix.toUpperCase(),
+    coefficients: [parts[0] ?? '', parts[1] ?? '', parts[2] ?? '', parts.slice(3).join(',')],
+  };
+}
+
 async function start() {
   const core = await loadCore();
   const separator = languageSeparator();
-  const [combo, edit1, edit2, label3, memo, alert] =
-    ['ComboBox1', 'Edit1', 'Edit2', 'Label3', 'Memo1', 'Alert1'].map((id) => document.getElementById(id));
-  const catalogue = core.catalogue();
-  catalogue.forEach(([item], index) => combo.add(new Option(item, String(index))));
+  const byId = (id) => document.getElementById(id);
+  const [combo, edit1, edit2, label2, label3, memo, alert] =
+    ['ComboBox1', 'Edit1', 'Edit2', 'Label2', 'Label3', 'Memo1', 'Alert1'].map(byId);
+  const [unitBox, junctionPanel, junctionField] = ['ComboBox2', 'Panel1', 'Edit3'].map(byId);
+  const [certificatePanel, formBox] = ['Panel2', 'ComboBox3'].map(byId);
+  const coefficientFields = ['Edit4', 'Edit5', 'Edit6', 'Edit7'].map(byId);
+  const coefficientLabels = ['Label8', 'Label9', 'Label10', 'Label11'].map(byId);
+  const [fromField, toField, stepField] = ['Edit8', 'Edit9', 'Edit10'].map(byId);
+  const [showButton, saveButton, gridBox, grid] = ['Button1', 'Button2', 'ScrollBox1', 'StringGrid1'].map(byId);
+
+  const sensors = core.sensors();
+  const certificatePosition = sensors.length - 1;
+  sensors.forEach(({ item }, position) => combo.add(new Option(item, String(position))));
   const [version, terms] = core.about();
-  document.getElementById('Version1').textContent = version;
-  document.getElementById('Terms1').textContent = terms;
+  byId('Version1').textContent = version;
+  byId('Terms1').textContent = terms;
 
-  memo.value = core.description(0);
-  combo.addEventListener('change', () => {
-    const graduation = combo.selectedIndex;
-    memo.value = core.description(graduation);
-    label3.textContent = catalogue[graduation][1];
-    edit2.setAttribute('aria-label', catalogue[graduation][2]);
-    memo.focus();
-    memo.setSelectionRange(0, 0);
-    memo.scrollTop = 0;
-  });
+  const choices = storedChoices();
+  let unitTexts = core.chooseUnit('C');
+  // The field the user last typed into, whose text converts again when the unit, the junction or the
+  // certificate's coefficients change.
+  let typedField = null;
 
-  // Converts only while the user works in the field, so a result written into it converts nothing back.
-  // A text that is no number leaves the other field as it is and shows the message beside the fields.
-  const convertFrom = (field, other, signalField) => {
-    if (document.activeElement !== field) return;
+  const showMessages = (messages) => {
+    alert.textContent = messages.filter(Boolean).join('\n');
+  };
+  const hideTable = () => {
+    gridBox.hidden = true;
+    grid.tBodies[0].replaceChildren();
+  };
+
+  // What the sensor at a selector position shows: its description, the signal's caption and name, the
+  // junction field for a thermocouple, the coefficients for the certificate.
+  const showSensor = (position) => {
+    const sensor = sensors[position];
+    combo.selectedIndex = position;
+    memo.value = core.description(position);
+    label3.textContent = sensor.caption;
+    edit2.setAttribute('aria-label', sensor.fieldName);
+    junctionPanel.hidden = !sensor.thermocouple;
+    certificatePanel.hidden = position !== certificatePosition;
+  };
+  const showUnit = () => {
+    unitBox.value = choices.unit;
+    label2.textContent = unitTexts.caption;
+    edit1.setAttribute('aria-label', unitTexts.fieldName);
+    junctionField.setAttribute('aria-label', `参考端温度 ${unitTexts.mark}`);
+    for (const mark of document.querySelectorAll('.unit-mark')) mark.textContent = unitTexts.mark;
+  };
+  const showForm = () => {
+    formBox.value = choices.form;
+    const names = choices.form === 'CVD' ? ['R0 Ω', 'A', 'B', 'C'] : ['R0 Ω', 'α', 'δ', 'β'];
+    names.forEach((name, i) => {
+      coefficientLabels[i].textContent = name;
+    });
+  };
+
+  // The address shows the choices that the converter also knows: the sensor, a unit other than °C and
+  // a junction temperature of a thermocouple. Replaced, so that choosing makes no history.
+  const showAddress = () => {
+    let address = `#sensor=${addressText(choices.sensor)}`;
+    if (choices.unit !== 'C') address += `&unit=${addressText(choices.unit)}`;
+    if (choices.junction !== '' && sensors[combo.selectedIndex].thermocouple) {
+      address += `&junction=${addressText(choices.junction)}`;
+    }
+    history.replaceState(null, '', address);
+  };
+  const keep = () => {
+    store(choices);
+    showAddress();
+  };
+
+  // Takes choices from the address or the storage: a unit or a sensor name that the converter refuses
+  // shows its message and leaves °C or S. Returns the messages to show.
+  const apply = () => {
+    const messages = [];
+    const unit = core.chooseUnit(choices.unit);
+    if (unit.error) {
+      messages.push(unit.error);
+      choices.unit = 'C';
+      unitTexts = core.chooseUnit('C');
+    } else {
+      choices.unit = ['C', 'F', 'K'][unit.unit];
+      unitTexts = unit;
+    }
+    showUnit();
+    if (CertificateName.test(choices.sensor)) Object.assign(choices, certificateFields(choices.sensor));
+    showForm();
+    choices.coefficients.forEach((text, i) => {
+      coefficientFields[i].value = text;
+    });
+    let sensor = core.chooseSensor(choices.sensor);
+    if (sensor.error) {
+      messages.push(sensor.error);
+      choices.sensor = Defaults.sensor;
+      sensor = core.chooseSensor(choices.sensor);
+    }
+    // The converter's spelling of the sensor: K for k or 3, PT1000 for pt1000; a certificate as written.
+    if (sensor.position !== certificatePosition) choices.sensor = sensors[sensor.position].name;
+    showSensor(sensor.position);
+    junctionField.value = choices.junction;
+    messages.push(core.setJunction(choices.junction, separator).error);
+    for (const [field, key] of [[fromField, 'from'], [toField, 'to'], [stepField, 'step']]) field.value = choices[key];
+    hideTable();
+    return messages;
+  };
+
+  // Converts only while the user works in the field, so a result written into it converts nothing back;
+  // `again` converts the field the user last typed into after a change of the choices. A text that is
+  // no number, and a sensor or junction that the converter refuses, leaves the other field as it is and
+  // shows the message beside the fields.
+  const convertFrom = (field, again = false) => {
+    if (!again && document.activeElement !== field) return;
+    const other = field === edit1 ? edit2 : edit1;
     edit1.classList.remove('red');
     edit2.classList.remove('red');
     let outcome;
     try {
-      outcome = core.convert(signalField, combo.selectedIndex, separator, field.value);
+      outcome = core.convert(field === edit2, separator, field.value);
     } catch (error) {  // the module failed (a trap, no memory left): its message, not an old result
       outcome = { error: String(error) };
     }
@@ -104,14 +235,125 @@ async function start() {
     other.value = outcome.text;
     other.classList.toggle('red', outcome.red);
   };
-  edit1.addEventListener('input', () => convertFrom(edit1, edit2, false));
-  edit2.addEventListener('input', () => convertFrom(edit2, edit1, true));
+  // After a change of the unit, junction or coefficients: the typed field converts again, or, with
+  // nothing typed yet, the alert shows what keeps the page from converting.
+  const convertAgain = () => {
+    hideTable();
+    if (typedField) {
+      convertFrom(typedField, true);
+    } else {
+      showMessages([core.convert(false, separator, '').error]);
+    }
+  };
+  for (const field of [edit1, edit2]) {
+    field.addEventListener('input', () => {
+      typedField = field;
+      convertFrom(field);
+    });
+  }
+
+  combo.addEventListener('change', () => {
+    const position = combo.selectedIndex;
+    choices.sensor = position === certificatePosition ? certificateName(choices.form, choices.coefficients)
+      : sensors[position].name;
+    const sensor = core.chooseSensor(choices.sensor);
+    showSensor(position);
+    hideTable();
+    // A certificate with nothing typed yet is no mistake yet: its description says what to type.
+    const untyped = position === certificatePosition && choices.coefficients.every((text) => text === '');
+    showMessages([untyped ? '' : sensor.error ?? core.setJunction(choices.junction, separator).error]);
+    keep();
+    memo.focus();
+    memo.setSelectionRange(0, 0);
+    memo.scrollTop = 0;
+  });
+  unitBox.addEventListener('change', () => {
+    unitTexts = core.chooseUnit(unitBox.value);
+    choices.unit = unitBox.value;
+    showUnit();
+    keep();
+    convertAgain();
+  });
+  junctionField.addEventListener('input', () => {
+    choices.junction = junctionField.value;
+    keep();
+    const junction = core.setJunction(choices.junction, separator);
+    if (junction.error) {
+      hideTable();
+      alert.textContent = junction.error;
+    } else {
+      convertAgain();
+    }
+  });
+  const certificateChanged = () => {
+    choices.form = formBox.value;
+    choices.coefficients = coefficientFields.map((field) => field.value);
+    showForm();
+    choices.sensor = certificateName(choices.form, choices.coefficients);
+    const sensor = core.chooseSensor(choices.sensor);
+    keep();
+    if (sensor.error) {
+      hideTable();
+      alert.textContent = sensor.error;
+    } else {
+      convertAgain();
+    }
+  };
+  formBox.addEventListener('change', certificateChanged);
+  for (const field of coefficientFields) field.addEventListener('input', certificateChanged);
+  for (const [field, key] of [[fromField, 'from'], [toField, 'to'], [stepField, 'step']]) {
+    field.addEventListener('input', () => {
+      choices[key] = field.value;
+      store(choices);
+    });
+  }
+
+  // The reference table: shown in the grid with the language's separator, or saved as the converter's
+  // CSV, byte for byte.
+  const table = (csv) => {
+    const outcome = core.table(csv, separator, fromField.value, toField.value, stepField.value);
+    if (outcome.error !== undefined) alert.textContent = outcome.error;
+    return outcome;
+  };
+  showButton.addEventListener('click', () => {
+    const outcome = table(false);
+    if (outcome.error !== undefined) {
+      hideTable();
+      return;
+    }
+    alert.textContent = '';
+    const head = grid.tHead.rows[0].cells;
+    head[0].textContent = unitTexts.fieldName;
+    head[1].textContent = sensors[combo.selectedIndex].fieldName;
+    const rows = document.createDocumentFragment();
+    for (const line of outcome.text.split('\n')) {
+      if (line === '') continue;
+      const row = document.createElement('tr');
+      for (const text of line.split('\t')) row.insertCell().textContent = text;
+      rows.append(row);
+    }
+    grid.tBodies[0].replaceChildren(rows);
+    gridBox.hidden = false;
+  });
+  saveButton.addEventListener('click', () => {
+    const outcome = table(true);
+    if (outcome.error !== undefined) return;
+    alert.textContent = '';
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([outcome.bytes], { type: 'text/csv' }));
+    link.download = `${choices.sensor.replace(/[^A-Za-z0-9.+-]/g, '_')}.csv`;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  });
 
   // The key filter sees each typed character before it goes in, as the window's fields do; a typed "."
   // enters the language's separator where that is not ".". The fields hold at most the window's 32767
   // characters (maxlength, which also cuts a longer paste between two characters); a character that the
-  // page enters itself keeps to that as well.
-  for (const field of [edit1, edit2]) {
+  // page enters itself keeps to that as well. The junction and the table's bounds are temperature fields
+  // too; the certificate's coefficients are not filtered (they take exponents and always a full stop).
+  for (const field of [edit1, edit2, junctionField, fromField, toField, stepField]) {
     field.addEventListener('beforeinput', (event) => {
       if (event.inputType !== 'insertText' || event.data === null || [...event.data].length !== 1) return;
       const start = field.selectionStart ?? field.value.length;
@@ -131,6 +373,23 @@ async function start() {
       field.dispatchEvent(new Event('input', { bubbles: true }));
     });
   }
+
+  // The address comes before the storage; a link opens the page as it was shared. Without either the
+  // page starts as the window does: S, °C, no junction.
+  const fromAddress = addressChoices();
+  if (fromAddress) Object.assign(choices, { sensor: Defaults.sensor, unit: Defaults.unit, junction: Defaults.junction }, fromAddress);
+  showMessages(apply());
+  store(choices);
+  const chosen = choices.sensor !== Defaults.sensor || choices.unit !== Defaults.unit || choices.junction !== '';
+  if (!fromAddress && chosen) showAddress();
+  window.addEventListener('hashchange', () => {
+    const changed = addressChoices() ?? {};
+    Object.assign(choices, { sensor: Defaults.sensor, unit: Defaults.unit, junction: Defaults.junction }, changed);
+    const messages = apply();
+    store(choices);
+    if (typedField) convertFrom(typedField, true);
+    if (messages.some(Boolean) || !typedField) showMessages(messages);
+  });
   document.body.dataset.ready = 'true';
 }
 

@@ -1,7 +1,7 @@
 // Keeps the page and its module for use without a network: everything is cached when the worker is
 // installed, and every request is answered from the cache first. A new build gets a new cache name.
 const Cache = 'tarnvell-@BUILD@';
-const Files = ['./', 'index.html', 'style.css', 'app.js', 'tarnvell-core.wasm', 'manifest.webmanifest', 'icon.svg'];
+const Files = ['./', 'index.html', 'style.css', 'app.js', 'core.js', 'tarnvell-core.wasm', 'manifest.webmanifest', 'icon.svg'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(Cache).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));

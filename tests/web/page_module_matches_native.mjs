@@ -1,0 +1,204 @@
+// The page's module, called through the page's own core.js as the page calls it, must give what the
+// native converter gives: for every sensor of the page's selector and a certificate in both forms, in
+// °C, °F and K, thermocouples with and without a reference junction, on a grid of temperatures around
+// the sensor's range and of signals around its signal range, with a point and with a comma; texts that
+// are no numbers with the converter's message; reference tables as CSV byte for byte and as tab-separated
+// text; and the converter's refusals of sensors, junctions and table bounds.
+//   node page_module_matches_native.mjs PAGE_MODULE.wasm CORE_JS NATIVE_CONVERTER
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+
+const [modulePath, coreJs, native] = process.argv.slice(2);
+const { coreCalls } = await import(pathToFileURL(coreJs).href);
+const wasiStubs = new Proxy({}, { get: () => () => 52 });
+const { instance } = await WebAssembly.instantiate(readFileSync(modulePath), { wasi_snapshot_preview1: wasiStubs });
+instance.exports._initialize();
+const core = coreCalls(instance.exports);
+
+const OutOfRange = '温度超出范围';
+let failures = 0;
+function fail(name, detail) {
+  failures += 1;
+  console.log(`FAIL ${name}: ${detail}`);
+}
+
+function convert(args, input = '') {
+  const run = spawnSync(native, args, { input, encoding: 'utf8', env: { ...process.env, LC_ALL: 'C.UTF-8' },
+    maxBuffer: 1 << 28 });
+  if (run.error) throw run.error;
+  return run;
+}
+
+// The native converter's message without its program name.
+const nativeMessage = (stderr) => stderr.replace(/^tarnvell-convert: /, '').replace(/\n$/, '');
+
+// Texts that are not numbers on a grid, in any sensor: the empty text and the signs clear, the rest is
+// refused with the converter's message.
+const OddTexts = ['', '-', '+', 'abc', ' 12 ', '1e3', '1,5', '1.5', '-0', '3-5', '1e9999', '.'];
+
+// One sensor, unit, separator and junction: both directions on their grids. Returns the signal grid's
+// bounds found on the way, for the tables.
+function compareConversions(sensor, unit, separator, junction) {
+  const label = `${sensor} in ${unit}${junction ? ` with the junction at ${junction}` : ''}${separator === ',' ? ', comma' : ''}`;
+  if (core.chooseSensor(sensor).error) return fail(label, `the module refuses the sensor: ${core.chooseSensor(sensor).error}`);
+  if (core.chooseUnit(unit).error) return fail(label, 'the module refuses the unit');
+  const junctionSet = core.setJunction(junction, separator);
+  if (junctionSet.error) return fail(label, `the module refuses the junction: ${junctionSet.error}`);
+  const options = ['--unit', unit, '--separator', separator, ...(junction ? ['--reference-junction', junction] : [])];
+  const write = (value) => (separator === ',' ? value.replace('.', ',') : value);
+
+  // Temperatures from 300 degrees below the lowest range to 300 above the highest, on an uneven step.
+  const [low, high, step] = { C: [-300, 1850, 0.4321], F: [-508, 3362, 0.7777], K: [-26, 2123, 0.4321] }[unit];
+  const temperatures = [];
+  for (let t = low; t <= high; t += step) temperatures.push(write(t.toFixed(4)));
+  const toSignal = compareTexts(`${label}, temperatures`, [sensor, '--to-signal', ...options], temperatures.concat(OddTexts),
+    (text) => core.convert(false, separator, text));
+
+  // Signals around the range that the temperatures gave, from 5% below to 5% above.
+  const signals = toSignal.filter((text) => text !== '' && text !== OutOfRange).map((text) => Number(text.replace(',', '.')));
+  const smin = Math.min(...signals);
+  const smax = Math.max(...signals);
+  const margin = (smax - smin) / 20;
+  const signalTexts = [];
+  for (let k = 0; k <= 6000; ++k) signalTexts.push(write((smin - margin + (smax - smin + 2 * margin) * k / 6000).toFixed(5)));
+  compareTexts(`${label}, signals`, [sensor, '--to-temperature', ...options], signalTexts.concat(OddTexts),
+    (text) => core.convert(true, separator, text));
+}
+
+// Each text through the native converter (one run, the texts on standard input) and through the
+// module; the native output lines are returned.
+function compareTexts(name, args, texts, viaModule) {
+  const run = convert(args, `${texts.join('\n')}\n`);
+  const lines = run.stdout.split('\n').slice(0, -1);
+  const messages = new Map();
+  for (const line of run.stderr.split('\n')) {
+    const found = line.match(/^tarnvell-convert: line (\d+): (.*)$/);
+    if (found) messages.set(Number(found[1]) - 1, found[2]);
+  }
+  if (lines.length !== texts.length) {
+    fail(name, `${lines.length} native output lines for ${texts.length} texts (status ${run.status}): ${run.stderr.slice(0, 200)}`);
+    return lines;
+  }
+  let differences = 0;
+  texts.forEach((text, i) => {
+    const outcome = viaModule(text);
+    const expected = messages.has(i) ? { error: `${messages.get(i)}.` } : { text: lines[i], red: lines[i] === OutOfRange };
+    if (JSON.stringify(outcome) !== JSON.stringify(expected)) {
+      if (differences < 5) fail(name, `'${text}' gives ${JSON.stringify(outcome)}, natively ${JSON.stringify(expected)}`);
+      differences += 1;
+    }
+  });
+  if (differences === 0) console.log(`ok   ${name}: ${texts.length} texts`);
+  else if (differences > 5) fail(name, `${differences - 5} more differences`);
+  return lines;
+}
+
+const sensors = core.sensors();
+const named = sensors.filter(({ name }) => name !== '');
+const certificates = ['CVD:100,3.9083e-3,-5.775e-7,-4.183e-12', 'CVD-ALPHA:100,0.00385,1.5,0.1', 'cvd:1000,3.9e-3,-6e-7'];
+check('the selector: the seventeen, PT1000, PT500, PT200, a certificate', sensors.map(({ name }) => name).join(' '),
+  'S R B K N E J T PT100 PT10 CU50 CU100 B1 B2 BA1 BA2 BA3 PT1000 PT500 PT200 ');
+function check(name, actual, expected) {
+  if (JSON.stringify(actual) === JSON.stringify(expected)) console.log(`ok   ${name}`);
+  else fail(name, `${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+// Every sensor of the selector and the certificates in each unit; thermocouples with a junction too,
+// given in the unit of the case (25 °C, 77 °F, 298.15 K).
+const Junctions = { C: '25', F: '77', K: '298.15' };
+for (const unit of ['C', 'F', 'K']) {
+  for (const { name, thermocouple } of named) {
+    compareConversions(name, unit, '.', '');
+    if (thermocouple) compareConversions(name, unit, '.', Junctions[unit]);
+  }
+  for (const name of certificates) compareConversions(name, unit, '.', '');
+}
+// A comma as the separator, in the texts and the junction; names by index and in lower case.
+compareConversions('K', 'F', ',', '-10,5');
+compareConversions('PT1000', 'C', ',', '');
+compareConversions(certificates[1], 'K', ',', '');
+compareConversions('3', 'C', '.', '');
+compareConversions('pt500', 'K', '.', '');
+
+// Chosen by any name, the sensor is the selector's entry.
+for (const [name, position] of [['k', 3], ['3', 3], ['Pt200', 19], ['cu50', 10], [certificates[0], 20]]) {
+  check(`'${name}' chooses position ${position}`, core.chooseSensor(name).position, position);
+}
+
+// Reference tables: the module's CSV is the converter's --csv byte for byte, its text the converter's
+// table with the same separator.
+const tables = [
+  ['K', 'C', '', '0', '100', '10'],
+  ['S', 'C', '', '', '', ''],
+  ['B', 'F', '', '', '', '0.5'],
+  ['PT1000', 'F', '', '-328', '1562', '2.5'],
+  [certificates[0], 'K', '', '73.15', '1123.15', '0.1'],
+  [certificates[1], 'C', '', '-200', '850', '1'],
+  ['K', 'F', '77', '32', '2000', '3.3'],
+  ['T', 'K', '250', '', '', '7'],
+  ['CU50', 'C', '', '-50', '150', '100'],
+];
+for (const row of tables) {
+  const [sensor, unit] = row;
+  core.chooseSensor(sensor);
+  core.chooseUnit(unit);
+  // The texts of junction, from, to and step with the separator in use: CSV reads them with it too.
+  for (const [csv, separator] of [[true, '.'], [true, ','], [false, '.'], [false, ',']]) {
+    const [junction, from, to, step] = row.slice(2).map((text) => text.replace('.', separator));
+    core.setJunction(junction, separator);
+    const args = [sensor, '--table', '--unit', unit, ...(junction ? ['--reference-junction', junction] : []),
+      ...(from ? ['--from', from] : []), ...(to ? ['--to', to] : []), ...(step ? ['--step', step] : [])];
+    const name = `table ${args.slice(1).join(' ')}${csv ? ' --csv' : ''}${separator === ',' ? ', comma' : ''}`;
+    const run = spawnSync(native, [...args, ...(csv ? ['--csv'] : []), '--separator', separator],
+      { env: { ...process.env, LC_ALL: 'C.UTF-8' }, maxBuffer: 1 << 28 });
+    const outcome = core.table(csv, separator, from, to, step);
+    if (run.status !== 0) fail(name, `natively status ${run.status}: ${run.stderr}`);
+    else if (outcome.error !== undefined) fail(name, `the module refuses it: ${outcome.error}`);
+    else if (Buffer.compare(Buffer.from(outcome.bytes), run.stdout) !== 0) fail(name, 'the bytes differ');
+    else console.log(`ok   ${name}: ${run.stdout.length} bytes`);
+  }
+}
+
+// What the converter refuses, the module refuses: sensors with the converter's very message (the
+// unknown name's message leaves out the converter's options), junctions and table bounds in its own
+// words.
+for (const name of ['CVD:0,3.9083e-3,-5.775e-7,-4.183e-12', 'CVD:100,1,2,3,4', 'CVD:100,x,1', 'CVD:1,2',
+  'CVD-ALPHA:100,-0.00385,1.5,0.1', 'CVD:100,3.9083e-3,-5.775e-3']) {
+  const run = convert([name, '--to-signal', '100']);
+  check(`sensor ${name} refused with the converter's message`, core.chooseSensor(name).error, nativeMessage(run.stderr));
+}
+for (const name of ['nonsense', '17', 'PT', '']) {
+  const run = convert([name, '--to-signal', '100']);
+  const outcome = core.chooseSensor(name);
+  check(`'${name}' is no sensor, natively status 2`, [run.status, outcome.error?.startsWith(`unknown graduation '${name}'`)],
+    [2, true]);
+  check(`... and the module converts nothing then`, core.convert(false, '.', '100').error, outcome.error);
+}
+for (const [sensor, unit, junction] of [['K', 'C', '1371'], ['K', 'F', 'abc'], ['S', 'K', '0'], ['B', 'C', '-0.0001']]) {
+  core.chooseSensor(sensor);
+  core.chooseUnit(unit);
+  const refused = core.setJunction(junction, '.').error !== undefined;
+  const run = convert([sensor, '--unit', unit, '--reference-junction', junction, '--to-signal', '100']);
+  check(`junction ${junction} ${unit} of ${sensor}: refused by both`, [refused, run.status], [true, 2]);
+  check('... and the module converts nothing then', core.convert(false, '.', '100').error !== undefined, true);
+}
+core.setJunction('', '.');
+for (const [sensor, unit, from, to, step] of [['K', 'C', '-271', '', ''], ['K', 'C', '', '1370.5', ''],
+  ['PT100', 'C', '', '', '0.09'], ['PT100', 'C', '', '', '100.0001'], ['S', 'F', '10', '0', ''], ['S', 'C', '1.00001', '', ''],
+  ['S', 'C', 'x', '', ''], ['S', 'K', '', '', '1e3']]) {
+  core.chooseSensor(sensor);
+  core.chooseUnit(unit);
+  const outcome = core.table(true, '.', from, to, step);
+  const args = [sensor, '--table', '--csv', '--unit', unit, ...(from ? ['--from', from] : []), ...(to ? ['--to', to] : []),
+    ...(step ? ['--step', step] : [])];
+  const run = convert(args);
+  check(`table ${args.slice(1).join(' ')}: refused by both`, [outcome.error !== undefined, run.status], [true, 2]);
+}
+
+if (failures) {
+  console.log(`${failures} checks failed`);
+  process.exitCode = 1;
+} else {
+  console.log('the module gives what the converter gives');
+}
