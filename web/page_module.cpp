@@ -76,7 +76,8 @@ std::string ForAlert(std::string_view message, std::size_t keptPlace = std::stri
 
 // The message of a text that is no number, as the window's error box words it, after `lead`.
 std::string NoNumberMessage(std::string_view lead, const ConvertFault& fault) {
-    return ForAlert(std::string(lead) + WithClosingFullStop(fault.Message()), lead.size() + fault.StopsAt());
+    // The text is quoted from after the message's opening quote.
+    return ForAlert(std::string(lead) + WithClosingFullStop(fault.Message()), lead.size() + 1 + fault.StopsAt());
 }
 
 // The page writes temperatures with the window's marks: ℃, ℉ and K.
@@ -206,17 +207,17 @@ std::string TableMessage(const TableRefusal& refusal, const TableRequest& reques
     const std::string name(TableNumberName(refusal.Number));
     const TemperatureUnit unit = request.Unit;
     const std::string mark(UnitMark(unit));
+    const std::optional<std::string>& given = refusal.Number == TableNumber::From ? request.From
+                                              : refusal.Number == TableNumber::To ? request.To
+                                                                                  : request.Step;
     switch (refusal.Fault) {
         case TableFault::NoNumber:
-            return ForAlert(name + "：" + WithClosingFullStop(refusal.Detail));
-        case TableFault::MoreThanFourDecimals: {
-            const std::optional<std::string>& given = refusal.Number == TableNumber::From ? request.From
-                                                      : refusal.Number == TableNumber::To ? request.To
-                                                                                          : request.Step;
+            return NoNumberMessage(name + "：", *refusal.NoNumber);
+        case TableFault::MoreThanFourDecimals:
             return ForAlert(name + " " + given.value_or("") + " 的小数多于四位");
-        }
+        // The bound as typed: written back from its value it could be the range's very end.
         case TableFault::OutsideTheRange:
-            return ForAlert(name + " " + TemperatureText(refusal.Value, unit, separator) + " " + mark + " 超出 " +
+            return ForAlert(name + " " + given.value_or("") + " " + mark + " 超出 " +
                          sensor.Name() + " 的范围 " + RangeEndText(sensor.Tmin(), unit, separator) + "～" +
                          RangeEndText(sensor.Tmax(), unit, separator) + " " + mark);
         case TableFault::FromAboveTo:
@@ -271,7 +272,11 @@ extern "C" {
     SensorLookup lookup = FindSensor(name);
     choice.ChosenSensor = std::move(lookup.Found);
     choice.SensorMessage.clear();
-    if (!lookup.Refusal.empty()) {
+    if (lookup.NoNumber) {
+        const std::string lead = "sensor " + name + ": ";
+        choice.SensorMessage = ForAlert(lead + lookup.NoNumber->Message() + " (" + lookup.Refusal + ")",
+                                        lead.size() + 1 + lookup.NoNumber->StopsAt());
+    } else if (!lookup.Refusal.empty()) {
         choice.SensorMessage = ForAlert("sensor " + name + ": " + lookup.Refusal);
     } else if (!choice.ChosenSensor) {
         choice.SensorMessage =
