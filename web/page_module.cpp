@@ -180,14 +180,12 @@ void ReadJunction() {
     const std::string_view separator = choice.JunctionSeparator;
     choice.JunctionMessage =
         ForAlert("参考端温度 " + choice.JunctionText + " " + mark + " 超出 " + sensor.Name() + " 的范围 " +
-              TemperatureText(FromCelsius(sensor.Tmin(), unit), unit, separator) + "～" +
-              TemperatureText(FromCelsius(sensor.Tmax(), unit), unit, separator) + " " + mark);
+                 TemperatureText(FromCelsius(sensor.Tmin(), unit), unit, separator) + "～" +
+                 TemperatureText(FromCelsius(sensor.Tmax(), unit), unit, separator) + " " + mark);
 }
 
 // What keeps the page from converting: no sensor or a refused junction; empty when it can convert.
-const std::string& Hindrance() {
-    return !choice.ChosenSensor ? choice.SensorMessage : choice.JunctionMessage;
-}
+const std::string& Hindrance() { return !choice.ChosenSensor ? choice.SensorMessage : choice.JunctionMessage; }
 
 // The page's names of a table's three numbers.
 std::string_view TableNumberName(TableNumber number) {
@@ -217,9 +215,9 @@ std::string TableMessage(const TableRefusal& refusal, const TableRequest& reques
             return ForAlert(name + " " + given.value_or("") + " 的小数多于四位");
         // The bound as typed: written back from its value it could be the range's very end.
         case TableFault::OutsideTheRange:
-            return ForAlert(name + " " + given.value_or("") + " " + mark + " 超出 " +
-                         sensor.Name() + " 的范围 " + RangeEndText(sensor.Tmin(), unit, separator) + "～" +
-                         RangeEndText(sensor.Tmax(), unit, separator) + " " + mark);
+            return ForAlert(name + " " + given.value_or("") + " " + mark + " 超出 " + sensor.Name() + " 的范围 " +
+                            RangeEndText(sensor.Tmin(), unit, separator) + "～" +
+                            RangeEndText(sensor.Tmax(), unit, separator) + " " + mark);
         case TableFault::FromAboveTo:
             return "起始不能高于终止";
         case TableFault::StepOutsideItsRange:
@@ -281,8 +279,8 @@ extern "C" {
     } else if (!choice.ChosenSensor) {
         choice.SensorMessage =
             ForAlert("unknown graduation '" + name +
-                  "'; use a designation such as K or PT100, or an index 0 to 16, or a platinum sensor PT1000, "
-                  "PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β");
+                     "'; use a designation such as K or PT100, or an index 0 to 16, or a platinum sensor PT1000, "
+                     "PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β");
     }
     ReadJunction();
     if (!choice.ChosenSensor) {
