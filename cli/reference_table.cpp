@@ -52,8 +52,7 @@ std::int64_t RangeUnits(Extended celsius, TemperatureUnit unit) {
 // A bound, in the table's unit, must lie in the sensor's range, which is judged in °C.
 void CheckWithinRange(const TemperatureOption& bound, const Sensor& sensor, TemperatureUnit unit,
                       std::string_view separator) {
-    const Extended celsius = ToCelsius(bound.Value, unit);
-    if (celsius >= sensor.Tmin() && celsius <= sensor.Tmax()) return;
+    if (sensor.Covers(ToCelsius(bound.Value, unit))) return;
     throw UsageError(bound.Name + " " + TemperatureText(bound.Value, unit, separator) + " is outside " + sensor.Name() +
                      "'s range, " + UnitsText(RangeUnits(sensor.Tmin(), unit), unit, separator) + " to " +
                      UnitsText(RangeUnits(sensor.Tmax(), unit), unit, separator) + ' ' + std::string(UnitSymbol(unit)));
@@ -78,6 +77,7 @@ TablePlan PlanTable(const ConverterOptions& options, std::string_view separator)
     plan.Sensor = sensor;
     plan.Unit = unit;
     plan.Csv = options.Csv;
+    plan.Sensitivity = options.SensitivityColumn;
     plan.First = Units(from);
     plan.Last = Units(to);
     plan.Step = Units(step);
@@ -103,18 +103,23 @@ std::string TableText(const TablePlan& plan, std::string_view separator,
     std::string text;
     if (plan.Csv) {
         const std::string temperatureHeading = "Temperature (" + std::string(UnitSymbol(plan.Unit)) + ")";
-        text += CsvField(temperatureHeading) + ',' +
-                CsvField(plan.Sensor.IsThermocouple() ? "EMF (mV)" : "Resistance (Ω)") + "\r\n";
+        text +=
+            CsvField(temperatureHeading) + ',' + CsvField(plan.Sensor.IsThermocouple() ? "EMF (mV)" : "Resistance (Ω)");
+        if (plan.Sensitivity) text += ',' + CsvField("Sensitivity (" + plan.Sensor.SensitivityUnit(plan.Unit) + ")");
+        text += "\r\n";
     }
     for (std::int64_t units = plan.First; units <= plan.Last; units += plan.Step) {
         const std::string temperature = UnitsText(units, plan.Unit, lineSeparator);
         const ConversionOutcome signal = junction ? junction->MeasuredEmf(temperature, plan.Unit, lineSeparator)
                                                   : plan.Sensor.ToSignal(temperature, plan.Unit, lineSeparator);
-        if (plan.Csv) {
-            text += CsvField(temperature) + fieldSeparator + CsvField(signal.ShownText()) + "\r\n";
-        } else {
-            text += temperature + fieldSeparator + std::string(signal.ShownText()) + '\n';
+        std::string line = plan.Csv ? CsvField(temperature) + fieldSeparator + CsvField(signal.ShownText())
+                                    : temperature + fieldSeparator + std::string(signal.ShownText());
+        if (plan.Sensitivity) {
+            const ConversionOutcome sensitivity = plan.Sensor.ToSensitivity(temperature, plan.Unit, lineSeparator);
+            line +=
+                fieldSeparator + (plan.Csv ? CsvField(sensitivity.ShownText()) : std::string(sensitivity.ShownText()));
         }
+        text += line + (plan.Csv ? "\r\n" : "\n");
     }
     return text;
 }

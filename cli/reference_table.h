@@ -21,6 +21,7 @@ struct TablePlan {
     std::int64_t Last = 0;
     std::int64_t Step = 0;
     bool Csv = false;
+    bool Sensitivity = false;  // a third column: the sensitivity at each temperature
 
     std::int64_t LineCount() const { return (Last - First) / Step + 1; }
 };
@@ -32,8 +33,9 @@ struct TablePlan {
 TablePlan PlanTable(const ConverterOptions& options, std::string_view separator);
 
 // The table's text: one line per temperature, the temperature and its signal as the window shows them,
-// separated by a tab and written with `separator`; as CSV (RFC 4180) with a header line and ".".
-// With a junction the signal is the EMF measured against terminals at the junction's temperature.
+// and with Sensitivity the sensitivity there, separated by tabs and written with `separator`; as CSV
+// (RFC 4180) with a header line and ".". With a junction the signal is the EMF measured against
+// terminals at the junction's temperature.
 std::string TableText(const TablePlan& plan, std::string_view separator,
                       const std::optional<ReferenceJunction>& junction);
 

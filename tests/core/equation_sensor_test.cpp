@@ -3,8 +3,6 @@
 // ties between the two methods: the equation at every table entry gives the entry, to the table's own
 // rounding.
 
-#include "core/graduation_equations.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "core/exponential.h"
+#include "core/graduation_equations.h"
 #include "core/its90_thermocouples.h"
 #include "core/number_text.h"
 #include "core/sensor.h"
@@ -58,9 +57,12 @@ TEST(EquationReference, SensitivityAtTemperatures) {
 // The reference cases reach every graduation, and every subrange boundary of the thermocouples.
 TEST(EquationReference, CoverEveryGraduationAndBoundary) {
     std::set<std::string> forward, inverse, sensitivity;
-    for (const auto& c : reference::TemperatureToSignal) forward.insert(std::string(c.Sensor) + '@' + c.Text);
-    for (const auto& c : reference::SignalToTemperature) inverse.insert(c.Sensor);
-    for (const auto& c : reference::Sensitivity) sensitivity.insert(std::string(c.Sensor) + '@' + c.Text);
+    for (const auto& c : reference::TemperatureToSignal)
+        forward.insert(std::string(c.Sensor) + '@' + c.Text);
+    for (const auto& c : reference::SignalToTemperature)
+        inverse.insert(c.Sensor);
+    for (const auto& c : reference::Sensitivity)
+        sensitivity.insert(std::string(c.Sensor) + '@' + c.Text);
     for (const Graduation& g : GraduationCatalogue()) {
         const std::string name(g.Designation);
         EXPECT_TRUE(inverse.count(name)) << name;
@@ -313,7 +315,8 @@ TEST(EquationSensor, TemperatureToSignalAndBackOnValues) {
 TEST(EquationSensor, SignalToTemperatureAndBackOnTexts) {
     for (const Graduation& g : GraduationCatalogue()) {
         const Sensor sensor(g.Index, Method::Equation);
-        const std::int64_t first = RoundToInt64(sensor.Smin() * 10000) + 1, last = RoundToInt64(sensor.Smax() * 10000) - 1;
+        const std::int64_t first = RoundToInt64(sensor.Smin() * 10000) + 1,
+                           last = RoundToInt64(sensor.Smax() * 10000) - 1;
         const std::int64_t step = std::max<std::int64_t>((last - first) / 997, 1);
         for (std::int64_t units = g.DipThreshold ? 1 : first; units <= last; units += step) {
             const std::string signal = FourDecimalText(units);
@@ -326,7 +329,8 @@ TEST(EquationSensor, SignalToTemperatureAndBackOnTexts) {
                 EXPECT_EQ(back.Text, signal) << g.Designation << " via " << temperature.Text;
             } else {
                 const std::int64_t backUnits = RoundToInt64(ParseNumber(back.Text, ".") * 10000);
-                EXPECT_LE(std::llabs(backUnits - units), 1) << g.Designation << ' ' << signal << " via " << temperature.Text;
+                EXPECT_LE(std::llabs(backUnits - units), 1)
+                    << g.Designation << ' ' << signal << " via " << temperature.Text;
             }
         }
     }
@@ -349,8 +353,8 @@ TEST(Exponential, WithinOneUnitInTheLastPlace) {
         const Extended expected = FromBitsText(c.Exp);
         const Extended got = Exp(x);
         const Extended unit = NextAfter(expected, Extended(2) * expected) - expected;
-        EXPECT_LE(Abs(got - expected), unit) << "e^" << c.Argument << " = " << FormatGeneral(got, ".") << ", not "
-                                             << FormatGeneral(expected, ".");
+        EXPECT_LE(Abs(got - expected), unit)
+            << "e^" << c.Argument << " = " << FormatGeneral(got, ".") << ", not " << FormatGeneral(expected, ".");
     }
 }
 
