@@ -54,6 +54,35 @@ TEST(EquationReference, SensitivityAtTemperatures) {
     }
 }
 
+// Values a calibrator shows, from a 40-digit evaluation of the standards: where the table method's
+// interpolation differs in the fourth decimal, beyond the tables' ranges, and the sensitivity.
+TEST(EquationReference, CalibratorDigits) {
+    enum Way { ToSignal, ToTemperature, Slope };
+    const struct {
+        const char* sensor;
+        Way way;
+        const char* unit;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"K", ToSignal, "C", "-197.5", "-5.8527"},     {"E", ToSignal, "C", "-267.5", "-9.8295"},
+        {"S", ToSignal, "C", "1768.1", "18.6935"},     {"K", ToSignal, "C", "1372", "54.8864"},
+        {"B", ToSignal, "C", "1820", "13.8203"},       {"K", ToSignal, "C", "100", "4.0962"},
+        {"K", ToTemperature, "C", "4.096", "99.9944"}, {"PT100", ToTemperature, "C", "110", "25.684"},
+        {"K", Slope, "C", "100", "41.3686"},           {"K", Slope, "C", "0", "39.4501"},
+        {"S", Slope, "C", "1000", "11.5393"},          {"T", Slope, "C", "-100", "28.3946"},
+        {"PT100", Slope, "C", "100", ".3793"},         {"K", Slope, "F", "212", "22.9825"},
+    };
+    for (const auto& c : cases) {
+        const Sensor sensor = ByEquation(c.sensor);
+        const TemperatureUnit unit = UnitNamed(c.unit);
+        const ConversionOutcome got = c.way == ToSignal        ? sensor.ToSignal(c.text, unit, ".")
+                                      : c.way == ToTemperature ? sensor.ToTemperature(c.text, unit, ".")
+                                                               : sensor.ToSensitivity(c.text, unit, ".");
+        EXPECT_EQ(got, ConversionOutcome::Converted(c.shown)) << c.sensor << ' ' << c.text;
+    }
+}
+
 // The reference cases reach every graduation, and every subrange boundary of the thermocouples.
 TEST(EquationReference, CoverEveryGraduationAndBoundary) {
     std::set<std::string> forward, inverse, sensitivity;

@@ -20,7 +20,11 @@ trap 'rm -rf "$root"' EXIT
 cases=(
   "--to-s | --to-signal"
   "--o | --out-of-range"
-  "-- | --csv --from --help --list --out-of-range --reference-junction --separator --step --table --to --to-signal --to-temperature --unit --version"
+  "-- | --csv --from --help --list --method --out-of-range --reference-junction --sensitivity --separator --step --table --to --to-signal --to-temperature --unit --version"
+  "--se | --sensitivity --separator"
+  "K --method '' | equation table"
+  "K --method e | equation"
+  "--method equation '' | B B1 B2 BA1 BA2 BA3 CU100 CU50 E J K N PT10 PT100 R S T"
   "'' | B B1 B2 BA1 BA2 BA3 CU100 CU50 E J K N PT10 PT100 R S T"
   "P | PT10 PT100"
   "cu | cu100 cu50"
