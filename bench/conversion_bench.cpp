@@ -1,5 +1,5 @@
-// Text in, text out: what one keystroke costs in each direction, per graduation, and a Pt1000 by its
-// equation.
+// Text in, text out: what one keystroke costs in each direction, per graduation by its table and by its
+// equation, a Pt1000 by its equation, and the sensitivity.
 //
 //   build/bench/tarnvell_conversion_bench --benchmark_filter=ToSignal
 //
@@ -12,16 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "core/sensor_catalogue.h"
 #include "core/conversion.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
+#include "core/sensor.h"
+#include "core/sensor_catalogue.h"
 
 namespace {
 
 using namespace tarnvell;
 
 constexpr std::size_t TextCount = 1024;
+constexpr GraduationIndex IndexOfK = 3;
 
 #ifdef TARNVELL_EXTENDED_IN_SOFTWARE
 constexpr const char* Arithmetic = "software 80-bit (SoftExtended)";
@@ -109,5 +111,61 @@ void BM_Pt1000ToTemperature(benchmark::State& state) {
 
 BENCHMARK(BM_Pt1000ToSignal);
 BENCHMARK(BM_Pt1000ToTemperature);
+
+// Each graduation by the equation its table was made from (--method equation), text to text: the same
+// spread of typed temperatures over the equation's whole range, and the signals they give, so that the
+// inverse runs Newton's method from the grid cell of each signal.
+std::vector<std::string> EquationTemperatures(const Sensor& sensor) {
+    std::vector<std::string> texts;
+    const long long first = RoundToInt64(sensor.Tmin() * 10000), span = RoundToInt64(sensor.Tmax() * 10000) - first;
+    for (std::size_t i = 0; i < TextCount; ++i) {
+        const long long units = first + static_cast<long long>((i * 7919 * 10007) % static_cast<std::size_t>(span + 1));
+        texts.push_back(FormatGeneral(static_cast<Extended>(units) / 10000, "."));
+    }
+    return texts;
+}
+
+void BM_EquationToSignal(benchmark::State& state) {
+    const Sensor sensor(static_cast<GraduationIndex>(state.range(0)), Method::Equation);
+    const std::vector<std::string> texts = EquationTemperatures(sensor);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sensor.ToSignal(texts[i++ % TextCount], TemperatureUnit::Celsius, "."));
+    }
+    state.SetLabel(sensor.Name());
+}
+
+// Signals of the whole range; for B those below its dip's end, which have no temperature, are left out.
+void BM_EquationToTemperature(benchmark::State& state) {
+    const Sensor sensor(static_cast<GraduationIndex>(state.range(0)), Method::Equation);
+    std::vector<std::string> texts;
+    for (const std::string& temperature : EquationTemperatures(sensor)) {
+        const std::string signal = sensor.ToSignal(temperature, TemperatureUnit::Celsius, ".").Text;
+        if (sensor.ToTemperature(signal, TemperatureUnit::Celsius, ".").Kind == OutcomeKind::Converted)
+            texts.push_back(signal);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sensor.ToTemperature(texts[i++ % texts.size()], TemperatureUnit::Celsius, "."));
+    }
+    state.SetLabel(sensor.Name());
+}
+
+BENCHMARK(BM_EquationToSignal)->DenseRange(0, GraduationCount - 1);
+BENCHMARK(BM_EquationToTemperature)->DenseRange(0, GraduationCount - 1);
+
+// The sensitivity of type K, by each method: the table's segment slope and the equation's derivative.
+void BM_Sensitivity(benchmark::State& state) {
+    const auto method = static_cast<Method>(state.range(0));
+    const Sensor sensor(IndexOfK, method);
+    const std::vector<std::string> texts = EquationTemperatures(Sensor(IndexOfK));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sensor.ToSensitivity(texts[i++ % TextCount], TemperatureUnit::Celsius, "."));
+    }
+    state.SetLabel(method == Method::Table ? "K by table" : "K by equation");
+}
+
+BENCHMARK(BM_Sensitivity)->Arg(static_cast<int>(Method::Table))->Arg(static_cast<int>(Method::Equation));
 
 }  // namespace

@@ -112,6 +112,8 @@ BatchConverter::BatchConverter(Sensor sensor, Direction way, TemperatureUnit uni
       outOfRangeText_(std::move(outOfRangeText)) {}
 
 ConversionOutcome BatchConverter::Convert(std::string_view text) const {
+    // The terminals' temperature changes no slope: E(t) − E(T) rises with t as E(t) does.
+    if (way_ == Direction::Sensitivity) return sensor_.ToSensitivity(text, unit_, separator_);
     if (junction_) {
         return way_ == Direction::ToSignal ? junction_->MeasuredEmf(text, unit_, separator_)
                                            : junction_->HotEndTemperature(text, unit_, separator_);

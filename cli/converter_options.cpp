@@ -53,10 +53,16 @@ TemperatureUnit ReadUnit(const std::string& name) {
     return *unit;
 }
 
+Method ReadMethod(const std::string& name) {
+    const auto method = FindMethod(name);
+    if (!method) throw UsageError("--method needs table or equation, not '" + name + "'");
+    return *method;
+}
+
 }  // namespace
 
-std::optional<Sensor> FindSensorType(const std::string& name) {
-    SensorLookup lookup = FindSensor(name);
+std::optional<Sensor> FindSensorType(const std::string& name, Method method) {
+    SensorLookup lookup = FindSensor(name, method);
     if (lookup.NoNumber)
         throw UsageError("sensor " + Shortened(name) + ": " + ShortenedMessage(EConvertError(*lookup.NoNumber)) +
                          " (" + lookup.Refusal + ")");
@@ -76,6 +82,7 @@ struct GivenArguments {
     bool Version = false;
     bool Table = false;
     std::optional<std::string> UnitName;
+    std::optional<std::string> MethodName;
 };
 
 // The arguments one by one; an option's value is the argument after it.
@@ -100,8 +107,14 @@ void SetOnce(std::optional<std::string>& slot, const std::string& option, Argume
 }
 
 void SetDirection(std::optional<Direction>& slot, const std::string& option) {
-    const Direction way = option == "--to-signal" ? Direction::ToSignal : Direction::ToTemperature;
-    if (slot && *slot != way) throw UsageError("give either --to-signal or --to-temperature, not both");
+    const Direction way = option == "--to-signal"        ? Direction::ToSignal
+                          : option == "--to-temperature" ? Direction::ToTemperature
+                                                         : Direction::Sensitivity;
+    if (slot && *slot != way) {
+        if (way == Direction::Sensitivity || *slot == Direction::Sensitivity)
+            throw UsageError("give only one of --to-signal, --to-temperature and --sensitivity");
+        throw UsageError("give either --to-signal or --to-temperature, not both");
+    }
     slot = way;
 }
 
@@ -127,7 +140,7 @@ void TakeOption(const std::string& option, ArgumentCursor& cursor, GivenArgument
             throw UsageError("--out-of-range takes a text without line breaks");
     } else if (option == "--list") {
         given.List = true;
-    } else if (option == "--to-signal" || option == "--to-temperature") {
+    } else if (option == "--to-signal" || option == "--to-temperature" || option == "--sensitivity") {
         SetDirection(given.Way, option);
     } else if (option == "--separator") {
         SetOnce(options.Separator, option, cursor);
@@ -147,6 +160,9 @@ void TakeOption(const std::string& option, ArgumentCursor& cursor, GivenArgument
     } else if (option == "--unit") {
         SetOnce(given.UnitName, option, cursor);
         options.Unit = ReadUnit(*given.UnitName);
+    } else if (option == "--method") {
+        SetOnce(given.MethodName, option, cursor);
+        options.Method = ReadMethod(*given.MethodName);
     } else {
         throw UsageError("unknown option " + Shortened(option) + " (see --help)");
     }
@@ -170,9 +186,9 @@ GivenArguments ReadArguments(const std::vector<std::string>& arguments) {
     return given;
 }
 
-Sensor NamedSensor(const std::optional<std::string>& name) {
+Sensor NamedSensor(const std::optional<std::string>& name, Method method) {
     if (!name) throw UsageError("no graduation given (see --help)");
-    const auto sensor = FindSensorType(*name);
+    const auto sensor = FindSensorType(*name, method);
     if (!sensor)
         throw UsageError("unknown graduation '" + Shortened(*name) +
                          "'; use a designation such as K or PT100, or an index 0 to 16 (see --list), or a "
@@ -202,9 +218,12 @@ ConverterOptions CommandOf(GivenArguments given) {
         return options;
     }
     if (tableOptions && !given.Table) throw UsageError("--from, --to, --step and --csv belong to --table");
-    options.Sensor = NamedSensor(given.GraduationName);
+    options.Sensor = NamedSensor(given.GraduationName, options.Method);
     if (given.Table) {
-        if (given.Way || !options.Texts.empty()) throw UsageError("--table takes no direction and no text");
+        // --sensitivity adds a column to the table; no other direction goes with it.
+        options.SensitivityColumn = given.Way == Direction::Sensitivity;
+        if ((given.Way && !options.SensitivityColumn) || !options.Texts.empty())
+            throw UsageError("--table takes no direction and no text");
         options.Action = Command::Table;
         return options;
     }
@@ -221,22 +240,26 @@ ConverterOptions ParseConverterArguments(const std::vector<std::string>& argumen
 
 std::string ConverterHelp() {
     return R"(Usage:
-  tarnvell-convert SENSOR --to-signal [--unit U] [--reference-junction T] [TEXT...]
-  tarnvell-convert SENSOR --to-temperature [--unit U] [--reference-junction T] [TEXT...]
-  tarnvell-convert SENSOR --table [--unit U] [--from T] [--to T] [--step S] [--csv]
-                   [--reference-junction T]
-  tarnvell-convert --list [--unit U]
+  tarnvell-convert SENSOR --to-signal [--method M] [--unit U] [--reference-junction T] [TEXT...]
+  tarnvell-convert SENSOR --to-temperature [--method M] [--unit U] [--reference-junction T]
+                   [TEXT...]
+  tarnvell-convert SENSOR --sensitivity [--method M] [--unit U] [TEXT...]
+  tarnvell-convert SENSOR --table [--method M] [--unit U] [--from T] [--to T] [--step S] [--csv]
+                   [--sensitivity] [--reference-junction T]
+  tarnvell-convert --list [--method M] [--unit U]
   tarnvell-convert --help
   tarnvell-convert --version
 
-Converts temperatures into thermocouple EMF (mV) or RTD resistance (Ω) and back: the seventeen
-graduations by the same reference tables and the same 80-bit interpolation as the Tarnvell window,
-and platinum sensors of other resistances by their Callendar–Van Dusen equation.
+Converts temperatures into thermocouple EMF (mV) or RTD resistance (Ω) and back, and gives a
+sensor's sensitivity: the seventeen graduations by the same reference tables and the same 80-bit
+interpolation as the Tarnvell window, or by the equations the tables were made from (--method), and
+platinum sensors of other resistances by their Callendar–Van Dusen equation.
 
 SENSOR is one of:
   a graduation  a designation in any letter case (S R B K N E J T PT100 PT10 CU50 CU100 B1 B2 BA1
-                BA2 BA3) or its index 0 to 16. Method: the built-in table of the graduation, one
-                value per 5 °C, with linear interpolation between entries, as in the window.
+                BA2 BA3) or its index 0 to 16, converted as --method says: by default the
+                built-in table of the graduation, one value per 5 °C, with linear interpolation
+                between entries, as in the window.
   PT1000, PT500, PT200
                 platinum sensors of 1000, 500 and 200 Ω at 0 °C (any letter case), with the standard
                 coefficients A = 3.9083e-3, B = -5.775e-7, C = -4.183e-12.
@@ -245,8 +268,8 @@ SENSOR is one of:
   CVD-ALPHA:R0,α,δ,β
                 the same from the α, δ, β form: A = α·(1 + δ/100), B = -α·δ/10⁴, C = -α·β/10⁸;
                 β may be left out (0).
-  Method for the platinum sensors: the Callendar–Van Dusen equation itself, no table, in 80-bit
-  arithmetic, over -200 to 850 °C:
+  Method for the platinum sensors, whatever --method says: the Callendar–Van Dusen equation itself,
+  no table, in 80-bit arithmetic, over -200 to 850 °C:
     R(t) = R0·(1 + A·t + B·t²)                   at and above 0 °C
     R(t) = R0·(1 + A·t + B·t² + C·(t - 100)·t³)  below 0 °C
   A resistance at or above R0 gives its temperature by the quadratic formula; one below R0 by
@@ -259,6 +282,12 @@ SENSOR is one of:
 
 --to-signal       each TEXT is a temperature, as typed into the temperature field
 --to-temperature  each TEXT is an EMF or a resistance, as typed into the signal field
+--sensitivity     each TEXT is a temperature, and its line is the sensor's sensitivity there with
+                  at most four decimals: dE/dt in µV per degree for a thermocouple, dR/dt in Ω per
+                  degree for a resistance thermometer, the degree being --unit's. By the table, the
+                  slope of the table segment the temperature lies in: at an entry's own temperature
+                  the segment that starts there, at the last entry the one that ends there. By an
+                  equation, its derivative. A reference junction changes no sensitivity.
 
 Without TEXT arguments, standard input is read one text per line (a trailing carriage return is
 removed) and one line is written per input line, in order, as the lines arrive. Each output line is
@@ -277,6 +306,35 @@ no-break space and bytes that are not UTF-8 as escapes (\r, \x1b, \u202e, \u00a0
 --out-of-range TEXT
     print TEXT instead of 温度超出范围 for a value outside the range, for example nan, or "" for
     an empty line; TEXT has no line break.
+--method M
+    how the seventeen graduations convert: table (the default) or equation, in any letter case.
+    table     the built-in table: one value per 5 °C, rounded to the table's decimals (0.0001 mV,
+              0.01 or 0.001 Ω), with linear interpolation between entries, as in the window. Every
+              output is exactly what it is without --method.
+    equation  the relation each table was generated from, in 80-bit arithmetic, with no table:
+              S R B K N E J T  the ITS-90 reference functions of IEC 60584-1 (the coefficients of
+                  NIST Monograph 175), every subrange, K's exponential term above 0 °C, over the
+                  standards' full ranges: S and R -50 to 1768.1 °C, B 0 to 1820, K -270 to 1372,
+                  N -270 to 1300, E -270 to 1000, J -210 to 1200, T -270 to 400;
+              PT100, PT10  the Callendar–Van Dusen equation of IEC 60751, as PT1000 below;
+              CU50, CU100  R0·(1 + A·t + B·t·(t - 100) + C·t²·(t - 100)), A = 4.280e-3,
+                  B = -9.31e-8, C = 1.23e-9;
+              B1, B2  the Callendar–Van Dusen form with A = 3.94851e-3, B = -5.851e-7,
+                  C = -4.03e-12; BA1, BA2, BA3 with A = 3.96847e-3, B = -5.847e-7, C = -4.22e-12
+                  (BA3 is three BA2); these over their tables' ranges.
+              A signal gives its temperature by Newton's method on the equation itself, kept
+              within a bracket around the root, until a step no longer changes the temperature.
+              Every result has at most four decimals (0.1 µV, 0.1 mΩ, 0.0001 °C), rounded once.
+              Type B's EMF dips below 0 mV from 0 °C to about 42.13 °C (lowest, -0.0026 mV, near
+              21 °C), so that an EMF at or below 0 mV belongs to two temperatures: it is out of
+              range for --to-temperature, whose answers start at about 42.13 °C.
+    How far apart the two are, measured every 0.01 °C over the tables' ranges: the signals by at
+    most 0.32 µV at and above 0 °C, 0.83 µV from -200 to 0 °C and 1.41 µV below -200 °C, and
+    0.0161 Ω; the temperatures of the same signal by at most 0.007 °C above 0 °C (S and R
+    0.02 °C; B 0.17 °C near 45 °C, where its EMF hardly rises), 0.04 °C from -200 to 0 °C and
+    0.61 °C below -200 °C, where the EMF flattens, and 0.045 °C for resistance thermometers. The
+    equations' ranges also reach beyond the tables'. PT1000, PT500, PT200 and certificates
+    convert by their equation with either method.
 
 --unit U
     the unit of every temperature read or written: C (default), F or K, in any letter case. It
@@ -288,11 +346,11 @@ no-break space and bytes that are not UTF-8 as escapes (\r, \x1b, \u202e, \u00a0
 --reference-junction T
     thermocouples only: the terminals (reference junction) are at T instead of 0 °C. With
     --to-signal the output is the EMF the instrument measures, E(t) - E(T); with --to-temperature a
-    measured EMF E gives the hot-end temperature of E + E(T). E(T) is the graduation's own table
-    value at T. T is read like a typed temperature and must lie in the graduation's range.
+    measured EMF E gives the hot-end temperature of E + E(T). E(T) is the sensor's own value at T,
+    by the same method. T is read like a typed temperature and must lie in the sensor's range.
 --table
     print the sensor's reference table: one line per temperature, the temperature and its signal
-    separated by a tab.
+    separated by a tab; with --sensitivity a third column, the sensitivity there.
 --from T, --to T  the first temperature, and the highest one the table may reach: its last line is
                   the last step at or below --to (default: the sensor's whole range)
 --step S          the step, 0.1 to 100 degrees (default 1); T and S have at most four decimals
@@ -304,15 +362,16 @@ no-break space and bytes that are not UTF-8 as escapes (\r, \x1b, \u202e, \u00a0
                or sign of any script (５, ٠, −, ＋ and – are refused), no blank and no E (default:
                the one of the user's locale, from LC_ALL, LC_NUMERIC or LANG)
 --list         print the catalogue of the seventeen graduations as tab-separated lines: index,
-               designation, item text, unit, Tmin, Tmax, Smin, Smax
+               designation, item text, unit, Tmin, Tmax, Smin, Smax; the ranges of --method's
+               (with equation, the signals with at most four decimals)
 --help, -h     print this text
 --version      print the program's name and version
 
 Exit status:
   0  every text converted
   1  some texts were no numbers or too long; every other text converted
-  2  a wrong sensor, coefficient, unit, option, separator, junction temperature, bound or step: a
-     message on standard error and no output
+  2  a wrong sensor, coefficient, unit, method, option, separator, junction temperature, bound or
+     step: a message on standard error and no output
   3  reading the input, writing the output or the messages, or memory failed; the output may be cut
      short, and when only messages were lost it is complete
 
@@ -331,6 +390,13 @@ Examples:
   tarnvell-convert K --unit K --to-temperature 4.0962         prints 373.15
   tarnvell-convert K --unit F --table --from 32 --to 212 --step 90
   tarnvell-convert K --to-signal --out-of-range nan 100 2000  prints 4.0962 and nan
+  tarnvell-convert K --method equation --to-temperature 4.096     prints 99.9944
+  tarnvell-convert pt100 --method equation --to-temperature 110   prints 25.684
+  tarnvell-convert S --method equation --to-signal 1768.1         prints 18.6935
+  tarnvell-convert K --method equation --sensitivity 100          prints 41.3686 (µV/°C)
+  tarnvell-convert K --method equation --unit F --sensitivity 212 prints 22.9825 (µV/°F)
+  tarnvell-convert K --sensitivity 100                            prints 41.34, the table's slope
+  tarnvell-convert T --method equation --table --step 10 --sensitivity --csv > t.csv
 )";
 }
 

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/conversion_method.h"
 #include "core/sensor.h"
 #include "core/temperature_units.h"
 
 namespace tarnvell::cli {
 
-enum class Direction { ToSignal, ToTemperature };
+// What each text is converted into: its signal, its temperature, or the sensitivity at it.
+enum class Direction { ToSignal, ToTemperature, Sensitivity };
 
 enum class Command { Convert, Table, List, Help, Version };
 
@@ -20,6 +22,7 @@ enum class Command { Convert, Table, List, Help, Version };
 struct ConverterOptions {
     Command Action = Command::Convert;
     tarnvell::Sensor Sensor;  // a graduation, or a platinum sensor by its equation
+    tarnvell::Method Method = tarnvell::Method::Table;  // --method: how a graduation converts
     Direction Way = Direction::ToSignal;
     TemperatureUnit Unit = TemperatureUnit::Celsius;  // --unit: of every temperature read or written
     std::vector<std::string> Texts;
@@ -27,6 +30,7 @@ struct ConverterOptions {
     std::optional<std::string> ReferenceJunction;  // --reference-junction T, °C
     std::optional<std::string> From, To, Step;     // --table bounds and step, °C
     bool Csv = false;                              // --table as comma-separated values
+    bool SensitivityColumn = false;                // --table --sensitivity: a third column
     std::optional<std::string> OutOfRange;         // --out-of-range TEXT, shown instead of 温度超出范围
 };
 
@@ -39,9 +43,11 @@ public:
 // exit status 2, for a wrong sensor or option.
 ConverterOptions ParseConverterArguments(const std::vector<std::string>& arguments);
 
-// The sensor a name gives (see FindSensor); nothing for a name of no sensor. Throws UsageError, naming
-// the sensor, for coefficients that are no numbers, too few or too many, or make no sensor.
-std::optional<tarnvell::Sensor> FindSensorType(const std::string& name);
+// The sensor a name gives (see FindSensor), a graduation converted by `method`; nothing for a name of no
+// sensor. Throws UsageError, naming the sensor, for coefficients that are no numbers, too few or too
+// many, or make no sensor.
+std::optional<tarnvell::Sensor> FindSensorType(const std::string& name,
+                                               tarnvell::Method method = tarnvell::Method::Table);
 
 // The help text for --help.
 std::string ConverterHelp();

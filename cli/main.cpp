@@ -42,13 +42,15 @@ std::string LocaleDecimalSeparator() {
     return separator;
 }
 
-std::string CatalogueLines(TemperatureUnit unit, const std::string& separator) {
+// The seventeen graduations with the ranges of the method: the tables', or the equations'.
+std::string CatalogueLines(TemperatureUnit unit, Method method, const std::string& separator) {
     std::string text;
     for (const Graduation& g : GraduationCatalogue()) {
+        const Sensor sensor(g.Index, method);
         text += std::to_string(g.Index) + '\t' + std::string(g.Designation) + '\t' + std::string(g.ItemText) + '\t' +
-                std::string(g.SignalUnit) + '\t' + TemperatureText(FromCelsius(g.Tmin, unit), unit, separator) + '\t' +
-                TemperatureText(FromCelsius(g.Tmax, unit), unit, separator) + '\t' + FormatGeneral(g.Smin, separator) +
-                '\t' + FormatGeneral(g.Smax, separator) + '\n';
+                std::string(g.SignalUnit) + '\t' + TemperatureText(FromCelsius(sensor.Tmin(), unit), unit, separator) +
+                '\t' + TemperatureText(FromCelsius(sensor.Tmax(), unit), unit, separator) + '\t' +
+                sensor.SignalText(sensor.Smin(), separator) + '\t' + sensor.SignalText(sensor.Smax(), separator) + '\n';
     }
     return text;
 }
@@ -71,7 +73,7 @@ int Run(const std::vector<std::string>& arguments, MessageChannel& messages) {
     }
     const std::string separator = options.Separator ? *options.Separator : LocaleDecimalSeparator();
     if (options.Action == Command::List) {
-        WriteAll(STDOUT_FILENO, CatalogueLines(options.Unit, separator));
+        WriteAll(STDOUT_FILENO, CatalogueLines(options.Unit, options.Method, separator));
         return ExitConverted;
     }
     std::optional<ReferenceJunction> junction;

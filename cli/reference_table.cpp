@@ -71,7 +71,8 @@ std::string Wording(const TableRefusal& refusal, const ConverterOptions& options
 }  // namespace
 
 TablePlan PlanTable(const ConverterOptions& options, std::string_view separator) {
-    const TableRequest request{options.From, options.To, options.Step, options.Unit, options.Csv};
+    const TableRequest request{options.From, options.To, options.Step, options.Unit, options.Csv,
+                               options.SensitivityColumn};
     const TablePlanOutcome outcome = tarnvell::PlanTable(options.Sensor, request, separator);
     if (outcome.Refusal) throw UsageError(Wording(*outcome.Refusal, options, separator));
     return *outcome.Plan;

@@ -103,12 +103,10 @@ constexpr Extended CoefficientsT1[] = {
 
 // clang-format on
 
-constexpr Its90Subrange SubrangesS[] = {{-50, 1064.18L, CoefficientsS0},
-                                        {1064.18L, 1664.5L, CoefficientsS1},
-                                        {1664.5L, 1768.1L, CoefficientsS2}};
-constexpr Its90Subrange SubrangesR[] = {{-50, 1064.18L, CoefficientsR0},
-                                        {1064.18L, 1664.5L, CoefficientsR1},
-                                        {1664.5L, 1768.1L, CoefficientsR2}};
+constexpr Its90Subrange SubrangesS[] = {
+    {-50, 1064.18L, CoefficientsS0}, {1064.18L, 1664.5L, CoefficientsS1}, {1664.5L, 1768.1L, CoefficientsS2}};
+constexpr Its90Subrange SubrangesR[] = {
+    {-50, 1064.18L, CoefficientsR0}, {1064.18L, 1664.5L, CoefficientsR1}, {1664.5L, 1768.1L, CoefficientsR2}};
 constexpr Its90Subrange SubrangesB[] = {{0, 630.615L, CoefficientsB0}, {630.615L, 1820, CoefficientsB1}};
 constexpr Its90Subrange SubrangesK[] = {{-270, 0, CoefficientsK0}, {0, 1372, CoefficientsK1}};
 constexpr Its90Subrange SubrangesN[] = {{-270, 0, CoefficientsN0}, {0, 1300, CoefficientsN1}};

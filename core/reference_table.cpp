@@ -54,8 +54,7 @@ std::string UnitsText(std::int64_t units, TemperatureUnit unit, std::string_view
 }
 
 bool WithinRange(Extended bound, const Sensor& sensor, TemperatureUnit unit) {
-    const Extended celsius = ToCelsius(bound, unit);
-    return celsius >= sensor.Tmin() && celsius <= sensor.Tmax();
+    return sensor.Covers(ToCelsius(bound, unit));
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ TablePlanOutcome PlanTable(const Sensor& sensor, const TableRequest& request, st
     if (*first > *last) return refused(TableNumber::From, TableFault::FromAboveTo, from.Value);
     if (*units < SmallestTableStep || *units > LargestTableStep)
         return refused(TableNumber::Step, TableFault::StepOutsideItsRange, step.Value);
-    return {TablePlan{sensor, unit, *first, *last, *units, request.Csv}, std::nullopt};
+    return {TablePlan{sensor, unit, *first, *last, *units, request.Csv, request.Sensitivity}, std::nullopt};
 }
 
 std::string CsvField(std::string_view field) {
@@ -108,18 +107,23 @@ std::string TableText(const TablePlan& plan, std::string_view separator,
     std::string text;
     if (plan.Csv) {
         const std::string temperatureHeading = "Temperature (" + std::string(UnitSymbol(plan.Unit)) + ")";
-        text += CsvField(temperatureHeading) + ',' +
-                CsvField(plan.Sensor.IsThermocouple() ? "EMF (mV)" : "Resistance (Ω)") + "\r\n";
+        text +=
+            CsvField(temperatureHeading) + ',' + CsvField(plan.Sensor.IsThermocouple() ? "EMF (mV)" : "Resistance (Ω)");
+        if (plan.Sensitivity) text += ',' + CsvField("Sensitivity (" + plan.Sensor.SensitivityUnit(plan.Unit) + ")");
+        text += "\r\n";
     }
     for (std::int64_t units = plan.First; units <= plan.Last; units += plan.Step) {
         const std::string temperature = UnitsText(units, plan.Unit, lineSeparator);
         const ConversionOutcome signal = junction ? junction->MeasuredEmf(temperature, plan.Unit, lineSeparator)
                                                   : plan.Sensor.ToSignal(temperature, plan.Unit, lineSeparator);
-        if (plan.Csv) {
-            text += CsvField(temperature) + fieldSeparator + CsvField(signal.ShownText()) + "\r\n";
-        } else {
-            text += temperature + fieldSeparator + std::string(signal.ShownText()) + '\n';
+        std::string line = plan.Csv ? CsvField(temperature) + fieldSeparator + CsvField(signal.ShownText())
+                                    : temperature + fieldSeparator + std::string(signal.ShownText());
+        if (plan.Sensitivity) {
+            const ConversionOutcome sensitivity = plan.Sensor.ToSensitivity(temperature, plan.Unit, lineSeparator);
+            line +=
+                fieldSeparator + (plan.Csv ? CsvField(sensitivity.ShownText()) : std::string(sensitivity.ShownText()));
         }
+        text += line + (plan.Csv ? "\r\n" : "\n");
     }
     return text;
 }

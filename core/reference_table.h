@@ -21,6 +21,7 @@ struct TablePlan {
     std::int64_t Last = 0;
     std::int64_t Step = 0;
     bool Csv = false;
+    bool Sensitivity = false;  // a third column: the sensitivity at each temperature
 
     std::int64_t LineCount() const { return (Last - First) / Step + 1; }
 };
@@ -37,6 +38,7 @@ struct TableRequest {
     std::optional<std::string> Step;
     TemperatureUnit Unit = TemperatureUnit::Celsius;
     bool Csv = false;
+    bool Sensitivity = false;
 };
 
 // Why a table cannot be made, for the face to word.
@@ -64,8 +66,8 @@ struct TablePlanOutcome {
 TablePlanOutcome PlanTable(const Sensor& sensor, const TableRequest& request, std::string_view separator);
 
 // The table's text: one line per temperature, the temperature and its signal as the sensor writes them,
-// separated by a tab and written with `separator`; as CSV (RFC 4180) with a header line, lines ended by
-// CR LF and ".". With a junction the signal is the EMF measured against terminals at the junction's
+// and with Sensitivity the sensitivity there, separated by tabs and written with `separator`; as CSV
+// (RFC 4180) with a header line, lines ended by CR LF and ".". With a junction the signal is the EMF measured against terminals at the junction's
 // temperature.
 std::string TableText(const TablePlan& plan, std::string_view separator,
                       const std::optional<ReferenceJunction>& junction);

@@ -6,8 +6,8 @@
 Writes the C++ tables that tests/core/equation_sensor_test.cpp compares with, for all seventeen
 graduations: the signal at temperatures, the temperature at signals and the sensitivity at temperatures,
 each as the converter writes it ("#.####": at most four decimals, halves away from zero, no leading
-zero, "0" for a value that rounds to zero); a few of them in °F and K; and e^x for the exponential of
-type K, as the bits of the nearest 80-bit value.
+zero, "0" for a value that rounds to zero); a few of them in °F and K; e^x for the exponential of
+type K, and each ITS-90 coefficient, as the bits of the nearest 80-bit value.
 
 The relations are the generator's (tools/generate_tables.py: its coefficients as exact decimals),
 evaluated here with Python's decimal module at 40 significant digits, independently of the C++ code:
@@ -333,6 +333,20 @@ def exp_cases():
     return rows
 
 
+def coefficient_cases():
+    """Each ITS-90 coefficient and subrange end as the bits of its nearest 80-bit value; term -1 is the
+    subrange's upper end, subrange -1 the constants a0, a1, a2 of K's exponential term."""
+    rows = []
+    for kind in THERMOCOUPLE_RANGES:
+        for index, (_, high, coefficients) in enumerate(generator.ITS90[kind]):
+            for term, c in enumerate(coefficients):
+                rows.append(f'    {{"{kind}", {index}, {term}, "{bits_text(Fraction(D(c)))}"}},')
+            rows.append(f'    {{"{kind}", {index}, -1, "{bits_text(Fraction(D(high)))}"}},')
+    for term, constant in enumerate(generator.K_EXP):  # a0, a1, a2 of K's exponential term
+        rows.append(f'    {{"K", -1, {term}, "{bits_text(Fraction(constant))}"}},')
+    return rows
+
+
 def main():
     forward, inverse, sensitivity, skipped = cases(graduations(), UNIT_CASES)
     for what in skipped:
@@ -344,7 +358,8 @@ def main():
         '// Every graduation by the relation its table was made from, evaluated at 40 digits and written as the',
         '// converter writes it ("#.####"): signals at temperatures, temperatures at signals (the exact root,',
         '// rounded) and sensitivities (µV or Ω per degree) at temperatures; the unit is that of the temperature.',
-        '// Then e^x as the bits of the nearest 80-bit value (sign and exponent, significand).',
+        '// Then e^x and the ITS-90 coefficients as the bits of the nearest 80-bit value (sign and exponent,',
+        '// significand).',
         '',
         '// clang-format off',
         '',
@@ -379,6 +394,19 @@ def main():
         '',
         'inline constexpr ExpCase Exponentials[] = {',
         *exp_cases(),
+        '};',
+        '',
+        '// The ITS-90 coefficients, c0, c1, … of each subrange (term -1: its upper end; subrange -1: a0, a1',
+        "// and a2 of K's exponential term), as the bits of the nearest 80-bit value of the published decimal.",
+        'struct CoefficientCase {',
+        '    const char* Designation;',
+        '    int Subrange;',
+        '    int Term;',
+        '    const char* Bits;',
+        '};',
+        '',
+        'inline constexpr CoefficientCase Its90Coefficients[] = {',
+        *coefficient_cases(),
         '};',
         '',
         '}  // namespace tarnvell::equation_reference',

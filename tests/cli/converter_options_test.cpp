@@ -95,6 +95,30 @@ TEST(ConverterOptions, ArgumentsGiveTheseCommands) {
     EXPECT_EQ(ParseConverterArguments({"K", "--to-signal", "--to-signal"}).Way, Direction::ToSignal);
 }
 
+// --method picks how a graduation converts, and a sensor by its equation has no table; --sensitivity is a
+// direction of its own, and with --table a third column.
+TEST(ConverterOptions, MethodAndSensitivity) {
+    const ConverterOptions byTable = ParseConverterArguments({"K", "--to-signal"});
+    EXPECT_EQ(byTable.Method, Method::Table);
+    EXPECT_EQ(byTable.Sensor.Graduation(), 3);
+
+    const ConverterOptions byEquation = ParseConverterArguments({"K", "--method", "Equation", "--sensitivity", "100"});
+    EXPECT_EQ(byEquation.Method, Method::Equation);
+    EXPECT_EQ(byEquation.Way, Direction::Sensitivity);
+    EXPECT_EQ(byEquation.Sensor.Name(), "K");
+    EXPECT_FALSE(byEquation.Sensor.Graduation());
+    EXPECT_EQ(byEquation.Sensor.Tmax(), 1372);
+
+    // The platinum sensors convert by their equation whatever the method.
+    EXPECT_EQ(ParseConverterArguments({"PT1000", "--method", "table", "--to-signal"}).Sensor.Tmax(), 850);
+
+    const ConverterOptions table = ParseConverterArguments({"S", "--table", "--sensitivity", "--method", "equation"});
+    EXPECT_EQ(table.Action, Command::Table);
+    EXPECT_TRUE(table.SensitivityColumn);
+    EXPECT_FALSE(ParseConverterArguments({"S", "--table"}).SensitivityColumn);
+    EXPECT_EQ(ParseConverterArguments({"--list", "--method", "equation"}).Method, Method::Equation);
+}
+
 TEST(ConverterOptions, WrongArgumentsAreRefusedWithTheirReason) {
     const struct {
         std::vector<std::string> arguments;
@@ -117,6 +141,16 @@ TEST(ConverterOptions, WrongArgumentsAreRefusedWithTheirReason) {
          "platinum sensor PT1000, PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β (see --help)"},
         {{"K", "--table", "1"}, "--table takes no direction and no text"},
         {{"K"}, "give --to-signal, --to-temperature or --table"},
+        {{"K", "--method", "tables", "--to-signal"}, "--method needs table or equation, not 'tables'"},
+        {{"K", "--method", "table", "--method", "table", "--to-signal"}, "--method is given twice"},
+        {{"K", "--to-signal", "--method"}, "--method needs a value"},
+        {{"K", "--sensitivity", "--to-signal"}, "give only one of --to-signal, --to-temperature and --sensitivity"},
+        {{"K", "--to-temperature", "--sensitivity"},
+         "give only one of --to-signal, --to-temperature and --sensitivity"},
+        {{"K", "--table", "--sensitivity", "--to-signal"},
+         "give only one of --to-signal, --to-temperature and --sensitivity"},
+        {{"K", "--table", "--to-temperature"}, "--table takes no direction and no text"},
+        {{"--list", "--sensitivity"}, "--list takes no graduation, direction or text"},
     };
     for (const auto& r : refused) {
         try {

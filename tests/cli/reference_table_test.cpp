@@ -214,6 +214,41 @@ TEST(ReferenceTableInUnits, PlatinumSensorByItsEquation) {
         TableText(PlanTable(options, "."), ".", std::nullopt).starts_with("Temperature (°C),Resistance (Ω)\r\n"));
 }
 
+// --sensitivity adds the sensitivity at each temperature as a third column, with the line's separator;
+// a reference junction changes the signal column only.
+TEST(ReferenceTable, SensitivityColumn) {
+    ConverterOptions options = TableOptions(PT100, "0", "10", "5");
+    options.SensitivityColumn = true;
+    // (101.95 − 100) / 5 Ω/°C: the table segment from each entry
+    EXPECT_EQ(TableText(PlanTable(options, ","), ",", std::nullopt), "0\t100\t,39\n5\t101,95\t,39\n10\t103,9\t,39\n");
+    options.Csv = true;
+    EXPECT_EQ(Lines(TableText(PlanTable(options, ","), ",", std::nullopt)).front(),
+              "Temperature (°C),Resistance (Ω),Sensitivity (Ω/°C)\r");
+
+    ConverterOptions k = TableOptions(K, "0", "20", "10");
+    k.SensitivityColumn = true;
+    k.Sensor = Sensor(K, Method::Equation);
+    const std::optional<ReferenceJunction> junction = ReadReferenceJunction("25", k.Sensor, ".");
+    EXPECT_EQ(TableText(PlanTable(k, "."), ".", std::nullopt),
+              "0\t0\t39.4501\n10\t.3969\t39.9141\n20\t.7981\t40.3292\n");
+    EXPECT_EQ(TableText(PlanTable(k, "."), ".", junction),
+              "0\t-1.0002\t39.4501\n10\t-.6034\t39.9141\n20\t-.2021\t40.3292\n");
+}
+
+// The equations' ranges end where the standards' do; a range's end typed in °F, which (°F − 32) × 5 / 9
+// turns into a value a unit in the last place beside 1768.1 °C, still counts as that end.
+TEST(ReferenceTableInUnits, EquationRangeEndsInEachUnit) {
+    ConverterOptions fahrenheit = InUnit(TableOptions(IndexOf("S"), "3214"), Fahrenheit);
+    fahrenheit.Sensor = Sensor(IndexOf("S"), Method::Equation);
+    fahrenheit.Step = "0.58";
+    EXPECT_EQ(TableText(PlanTable(fahrenheit, "."), ".", std::nullopt), "3214\t18.6902\n3214.58\t18.6935\n");
+    ConverterOptions kelvin = InUnit(TableOptions(IndexOf("S"), "2041", {}, "0.25"), Kelvin);
+    kelvin.Sensor = Sensor(IndexOf("S"), Method::Equation);
+    EXPECT_EQ(TableText(PlanTable(kelvin, "."), ".", std::nullopt), "2041\t18.691\n2041.25\t18.6935\n");
+    fahrenheit.To = "3214.5801";
+    EXPECT_THROW(PlanTable(fahrenheit, "."), UsageError);
+}
+
 TEST(ReferenceTableInUnits, BoundsOutsideTheRangeAreRefusedInTheUnit) {
     const struct {
         const char* name;

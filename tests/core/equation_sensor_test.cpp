@@ -3,8 +3,6 @@
 // ties between the two methods: the equation at every table entry gives the entry, to the table's own
 // rounding.
 
-#include "core/graduation_equations.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "core/exponential.h"
+#include "core/graduation_equations.h"
 #include "core/its90_thermocouples.h"
 #include "core/number_text.h"
 #include "core/sensor.h"
@@ -55,12 +54,44 @@ TEST(EquationReference, SensitivityAtTemperatures) {
     }
 }
 
+// Values a calibrator shows, from a 40-digit evaluation of the standards: where the table method's
+// interpolation differs in the fourth decimal, beyond the tables' ranges, and the sensitivity.
+TEST(EquationReference, CalibratorDigits) {
+    enum Way { ToSignal, ToTemperature, Slope };
+    const struct {
+        const char* sensor;
+        Way way;
+        const char* unit;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"K", ToSignal, "C", "-197.5", "-5.8527"},     {"E", ToSignal, "C", "-267.5", "-9.8295"},
+        {"S", ToSignal, "C", "1768.1", "18.6935"},     {"K", ToSignal, "C", "1372", "54.8864"},
+        {"B", ToSignal, "C", "1820", "13.8203"},       {"K", ToSignal, "C", "100", "4.0962"},
+        {"K", ToTemperature, "C", "4.096", "99.9944"}, {"PT100", ToTemperature, "C", "110", "25.684"},
+        {"K", Slope, "C", "100", "41.3686"},           {"K", Slope, "C", "0", "39.4501"},
+        {"S", Slope, "C", "1000", "11.5393"},          {"T", Slope, "C", "-100", "28.3946"},
+        {"PT100", Slope, "C", "100", ".3793"},         {"K", Slope, "F", "212", "22.9825"},
+    };
+    for (const auto& c : cases) {
+        const Sensor sensor = ByEquation(c.sensor);
+        const TemperatureUnit unit = UnitNamed(c.unit);
+        const ConversionOutcome got = c.way == ToSignal        ? sensor.ToSignal(c.text, unit, ".")
+                                      : c.way == ToTemperature ? sensor.ToTemperature(c.text, unit, ".")
+                                                               : sensor.ToSensitivity(c.text, unit, ".");
+        EXPECT_EQ(got, ConversionOutcome::Converted(c.shown)) << c.sensor << ' ' << c.text;
+    }
+}
+
 // The reference cases reach every graduation, and every subrange boundary of the thermocouples.
 TEST(EquationReference, CoverEveryGraduationAndBoundary) {
     std::set<std::string> forward, inverse, sensitivity;
-    for (const auto& c : reference::TemperatureToSignal) forward.insert(std::string(c.Sensor) + '@' + c.Text);
-    for (const auto& c : reference::SignalToTemperature) inverse.insert(c.Sensor);
-    for (const auto& c : reference::Sensitivity) sensitivity.insert(std::string(c.Sensor) + '@' + c.Text);
+    for (const auto& c : reference::TemperatureToSignal)
+        forward.insert(std::string(c.Sensor) + '@' + c.Text);
+    for (const auto& c : reference::SignalToTemperature)
+        inverse.insert(c.Sensor);
+    for (const auto& c : reference::Sensitivity)
+        sensitivity.insert(std::string(c.Sensor) + '@' + c.Text);
     for (const Graduation& g : GraduationCatalogue()) {
         const std::string name(g.Designation);
         EXPECT_TRUE(inverse.count(name)) << name;
@@ -313,7 +344,8 @@ TEST(EquationSensor, TemperatureToSignalAndBackOnValues) {
 TEST(EquationSensor, SignalToTemperatureAndBackOnTexts) {
     for (const Graduation& g : GraduationCatalogue()) {
         const Sensor sensor(g.Index, Method::Equation);
-        const std::int64_t first = RoundToInt64(sensor.Smin() * 10000) + 1, last = RoundToInt64(sensor.Smax() * 10000) - 1;
+        const std::int64_t first = RoundToInt64(sensor.Smin() * 10000) + 1,
+                           last = RoundToInt64(sensor.Smax() * 10000) - 1;
         const std::int64_t step = std::max<std::int64_t>((last - first) / 997, 1);
         for (std::int64_t units = g.DipThreshold ? 1 : first; units <= last; units += step) {
             const std::string signal = FourDecimalText(units);
@@ -326,7 +358,8 @@ TEST(EquationSensor, SignalToTemperatureAndBackOnTexts) {
                 EXPECT_EQ(back.Text, signal) << g.Designation << " via " << temperature.Text;
             } else {
                 const std::int64_t backUnits = RoundToInt64(ParseNumber(back.Text, ".") * 10000);
-                EXPECT_LE(std::llabs(backUnits - units), 1) << g.Designation << ' ' << signal << " via " << temperature.Text;
+                EXPECT_LE(std::llabs(backUnits - units), 1)
+                    << g.Designation << ' ' << signal << " via " << temperature.Text;
             }
         }
     }
@@ -349,8 +382,8 @@ TEST(Exponential, WithinOneUnitInTheLastPlace) {
         const Extended expected = FromBitsText(c.Exp);
         const Extended got = Exp(x);
         const Extended unit = NextAfter(expected, Extended(2) * expected) - expected;
-        EXPECT_LE(Abs(got - expected), unit) << "e^" << c.Argument << " = " << FormatGeneral(got, ".") << ", not "
-                                             << FormatGeneral(expected, ".");
+        EXPECT_LE(Abs(got - expected), unit)
+            << "e^" << c.Argument << " = " << FormatGeneral(got, ".") << ", not " << FormatGeneral(expected, ".");
     }
 }
 

@@ -13,7 +13,9 @@
 
 #include "core/extended.h"
 #include "core/graduation_catalogue.h"
+#include "core/its90_thermocouples.h"
 #include "core/number_text.h"
+#include "tests/core/equation_reference_cases.h"
 
 namespace tarnvell {
 namespace {
@@ -42,6 +44,33 @@ TEST(ExtendedConstants, EveryTableEntryAndBoundIsTheNearestValueOfItsDecimal) {
             EXPECT_EQ(BitsOf(ParseNumber(text, ".")), BitsOf(bound)) << g.Designation << " bound " << text;
         }
     }
+}
+
+// Every ITS-90 coefficient and subrange end of the equation method is the nearest 80-bit value of its
+// published decimal, rounded once in exact arithmetic by tools/equation_reference.py: a digit typed
+// wrong, or a literal rounded twice on a processor whose long double is wider, shows here.
+TEST(ExtendedConstants, EveryIts90CoefficientIsTheNearestValueOfItsDecimal) {
+    std::size_t compared = 0;
+    for (const equation_reference::CoefficientCase& c : equation_reference::Its90Coefficients) {
+        if (c.Subrange < 0) {
+            const Extended exponential[] = {KExponentialA0, KExponentialA1, KExponentialA2};
+            EXPECT_EQ(BitsOf(exponential[c.Term]), c.Bits) << "K's exponential term, constant " << c.Term;
+            continue;
+        }
+        const Its90ReferenceFunction* function = FindIts90ReferenceFunction(c.Designation);
+        ASSERT_NE(function, nullptr) << c.Designation;
+        const Its90Subrange& subrange = function->Subranges[static_cast<std::size_t>(c.Subrange)];
+        const Extended value = c.Term < 0 ? subrange.High : subrange.Coefficients[static_cast<std::size_t>(c.Term)];
+        EXPECT_EQ(BitsOf(value), c.Bits) << c.Designation << " subrange " << c.Subrange << " term " << c.Term;
+        if (c.Term >= 0) ++compared;
+    }
+    // Every coefficient of the core was compared.
+    std::size_t held = 0;
+    for (const Its90ReferenceFunction& f : Its90ReferenceFunctions()) {
+        for (const Its90Subrange& subrange : f.Subranges)
+            held += subrange.Coefficients.size();
+    }
+    EXPECT_EQ(compared, held);
 }
 
 // 10^k for the factors the number rules use: 10^0..10^31, 10^(32·j), 10^(512·j), each the nearest

@@ -556,9 +556,11 @@ TEST(ReferenceJunctionModel, MeasuredEmfAndHotEndOnValues) {
     const std::optional<ReferenceJunction> at25 = ReferenceJunction::At(k, 25);
     ASSERT_TRUE(at25);
     EXPECT_EQ(at25->JunctionEmf(), 1.0002L);  // K's 25 °C entry
-    EXPECT_EQ(at25->MeasuredEmfAt(100), 4.0962L - 1.0002L);
+    // The difference of the two entries in 80 bits (a wider long double would subtract in its own width).
+    const Extended measured100 = Extended(4.0962L) - Extended(1.0002L);
+    EXPECT_EQ(at25->MeasuredEmfAt(100), measured100);
     EXPECT_EQ(at25->MeasuredEmfAt(25), 0);
-    EXPECT_EQ(at25->HotEndAt(4.0962L - 1.0002L), k.TemperatureAt(4.0962L));
+    EXPECT_EQ(at25->HotEndAt(measured100), k.TemperatureAt(4.0962L));
     EXPECT_EQ(at25->MeasuredEmfAt(1370.0001L), std::nullopt);
     EXPECT_EQ(at25->HotEndAt(54.8186L), std::nullopt);  // 54.8186 + 1.0002 is beyond K's last entry
 
