@@ -93,8 +93,13 @@ private:
 };
 
 std::optional<Extended> EquationSensorModel::TemperatureAt(Extended signal) const {
-    if (ambiguousUpTo_ ? !(signal > *ambiguousUpTo_) : !(signal >= smin_ - BoundMargin(smin_))) return std::nullopt;
-    if (!(signal <= smax_ + BoundMargin(smax_))) return std::nullopt;
+    // A signal written as the range end's own signal is that end (not B's low end, whose signal belongs
+    // to two temperatures).
+    const std::optional<RangeEnd> low =
+        ambiguousUpTo_ ? std::nullopt : std::optional<RangeEnd>(RangeEnd{smin_, range_.Tmin});
+    if (ambiguousUpTo_ ? !(signal > *ambiguousUpTo_) : !(signal >= smin_ - BoundMargin(smin_)))
+        return EndWrittenAs(signal, low, RangeEnd{smax_, range_.Tmax});
+    if (!(signal <= smax_ + BoundMargin(smax_))) return EndWrittenAs(signal, low, RangeEnd{smax_, range_.Tmax});
     // The first grid point whose signal is at or above the one sought: the root lies in the cell below it.
     const auto found = std::lower_bound(gridSignals_.begin(), gridSignals_.end(), signal);
     if (found == gridSignals_.begin()) return gridTemperatures_.front();

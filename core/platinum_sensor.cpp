@@ -22,19 +22,11 @@ public:
     Extended Smin() const override { return platinum_.Rmin(); }
     Extended Smax() const override { return platinum_.Rmax(); }
     std::optional<Extended> SignalAt(Extended celsius) const override { return platinum_.Resistance(celsius); }
-    // A resistance written as the printed R(-200) or R(850) is that end of the range: the first or last
-    // row of a table reads back. The equation puts an end a little below or above the resistance printed
-    // for it (a Pt1000's R(850) is 3904.81126…, printed 3904.8113), so the printed text lies outside the
-    // computed range; beyond an end by less than the rounding of four decimals it is that end. Anything
-    // farther, 3904.8114 Ω for instance, stays outside.
+    // A resistance written as the printed R(-200) or R(850) is that end of the range.
     std::optional<Extended> TemperatureAt(Extended signal) const override {
         if (const std::optional<Extended> t = platinum_.Temperature(signal)) return t;
-        const auto printedAs = [signal](Extended end) {
-            return Abs(signal - end) < 1 && FourDecimals(signal, ".") == FourDecimals(end, ".");
-        };
-        if (signal < platinum_.Rmin() && printedAs(platinum_.Rmin())) return Extended(CvdSensor::Tmin);
-        if (signal > platinum_.Rmax() && printedAs(platinum_.Rmax())) return Extended(CvdSensor::Tmax);
-        return std::nullopt;
+        return EndWrittenAs(signal, RangeEnd{platinum_.Rmin(), CvdSensor::Tmin},
+                            RangeEnd{platinum_.Rmax(), CvdSensor::Tmax});
     }
     // dR/dt of the equation, the cubic part's included below 0 °C.
     std::optional<Extended> SensitivityAt(Extended celsius) const override {

@@ -65,6 +65,15 @@ std::string Sensor::SensitivityUnit(TemperatureUnit unit) const {
     return std::string(IsThermocouple() ? "µV/" : "Ω/") + std::string(UnitSymbol(unit));
 }
 
+std::optional<Extended> EndWrittenAs(Extended signal, std::optional<RangeEnd> low, RangeEnd high) {
+    const auto writtenAs = [signal](Extended end) {
+        return Abs(signal - end) < 1 && FourDecimals(signal, ".") == FourDecimals(end, ".");  // short texts only
+    };
+    if (low && signal < low->Signal && writtenAs(low->Signal)) return low->Celsius;
+    if (signal > high.Signal && writtenAs(high.Signal)) return high.Celsius;
+    return std::nullopt;
+}
+
 std::string TemperatureText(Extended value, TemperatureUnit unit, std::string_view separator) {
     if (unit == TemperatureUnit::Celsius) return FormatGeneral(value, separator);
     return FourDecimals(value, separator);

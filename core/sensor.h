@@ -103,6 +103,16 @@ private:
     std::shared_ptr<const SensorModel> model_;
 };
 
+// For a signal just beyond one end of a range whose signals are written with FourDecimals: that end's
+// temperature when the signal is written as the end's own signal, so that the first or last row of a
+// table reads back (a Pt1000's R(850) is 3904.81126…, written 3904.8113, which lies beyond it). Nothing
+// for a signal inside the range or farther out (3904.8114 Ω).
+struct RangeEnd {
+    Extended Signal;
+    Extended Celsius;
+};
+std::optional<Extended> EndWrittenAs(Extended signal, std::optional<RangeEnd> low, RangeEnd high);
+
 // A temperature as the faces write it in `unit`: °C in the general format, °F and K with FourDecimals.
 std::string TemperatureText(Extended value, TemperatureUnit unit, std::string_view separator);
 

@@ -181,7 +181,11 @@ TEST(EquationSensor, TextsAtTheEdgesOfTheRanges) {
         {"S", C, true, "1768.1001", ConversionOutcome::OutOfRange()},
         {"K", F, true, "2501.6", ConversionOutcome::Converted("54.8864")},
         {"K", C, true, "-270.0001", ConversionOutcome::OutOfRange()},
-        {"K", C, false, "54.8864", ConversionOutcome::OutOfRange()},
+        // K's EMF at 1372 °C, 54.886364 mV, is written 54.8864: that text, beyond the exact end, reads
+        // back as the end, as the last row of a table must; one more in the last decimal does not.
+        {"K", C, false, "54.8864", ConversionOutcome::Converted("1372")},
+        {"K", C, false, "54.8865", ConversionOutcome::OutOfRange()},
+        {"B", C, false, "13.8203", ConversionOutcome::Converted("1820")},
         {"K", C, false, "54.8863", ConversionOutcome::Converted("1371.9981")},
         {"S", C, false, "18.6935", ConversionOutcome::Converted("1768.096")},
         {"S", C, false, "18.6936", ConversionOutcome::OutOfRange()},
