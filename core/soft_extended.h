@@ -79,7 +79,9 @@ public:
     constexpr bool IsFinite() const { return ExponentField() != InfinityField && !IsInvalidEncoding(); }
     constexpr bool IsZero() const { return ExponentField() == 0 && significand_ == 0; }
     // A denormal; a pseudo-denormal stands for a normal value.
-    constexpr bool IsSubnormal() const { return ExponentField() == 0 && significand_ != 0 && !(significand_ & LeadingBit); }
+    constexpr bool IsSubnormal() const {
+        return ExponentField() == 0 && significand_ != 0 && !(significand_ & LeadingBit);
+    }
     // An unnormal, a pseudo-infinity or a pseudo-NaN: the integer bit clear where the field asks for it.
     constexpr bool IsInvalidEncoding() const { return ExponentField() != 0 && !(significand_ & LeadingBit); }
 

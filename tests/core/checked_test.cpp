@@ -2,11 +2,12 @@
 // a precondition the code states stops the program with the condition named, instead of reading past
 // a table. Other builds compile the checks out, and this file adds no test there.
 
+#include "core/checked.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "core/checked.h"
 #include "core/entry_search.h"
 #include "core/graduation_catalogue.h"
 #include "test_support.h"

@@ -148,7 +148,8 @@ void CheckFromInteger(const std::vector<std::string_view>& f, LineCheck& check) 
 
 void CheckFromBinary(const std::vector<std::string_view>& f, LineCheck& check, bool isDouble) {
     std::uint64_t raw = 0;
-    if (f.size() != 3 || !ParseHex(f[1], isDouble ? 16 : 8, raw)) return check.Fail("a conversion vector needs bits and a result");
+    if (f.size() != 3 || !ParseHex(f[1], isDouble ? 16 : 8, raw))
+        return check.Fail("a conversion vector needs bits and a result");
     if (isDouble) {
         check.Value("from double", SoftExtended(std::bit_cast<double>(raw)), f[2]);
     } else {

@@ -34,9 +34,8 @@ TEST_P(SoftExtendedVectors, GiveTheX87Bits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SoftExtendedVectors,
-                         testing::Values(Kind{"OneOperand", 'u'}, Kind{"TwoOperands", 'b'},
-                                         Kind{"FromIntegers", 'i'}, Kind{"FromDoubles", 'd'},
-                                         Kind{"FromFloats", 'f'}),
+                         testing::Values(Kind{"OneOperand", 'u'}, Kind{"TwoOperands", 'b'}, Kind{"FromIntegers", 'i'},
+                                         Kind{"FromDoubles", 'd'}, Kind{"FromFloats", 'f'}),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -186,10 +186,9 @@ const std::uint64_t NormalPatterns[] = {
 // and normal (2^-1022, 0x3C01), the smallest float denormal (2^-149, 0x3F6A) and normal (2^-126,
 // 0x3F81); around 1, where rounding to an integer has its halves; 2^63 and 2^64, the ends of the
 // integer conversions; the largest float (0x407E) and double (0x43FE); the largest values.
-const std::uint16_t Fields[] = {0x0001, 0x0002, 0x3BCB, 0x3BCC, 0x3BCD, 0x3BFF, 0x3C00, 0x3C01, 0x3F68, 0x3F69,
-                                0x3F6A, 0x3F80, 0x3F81, 0x3FBE, 0x3FFD, 0x3FFE, 0x3FFF, 0x4000, 0x4001, 0x4002,
-                                0x401E, 0x401F, 0x403C, 0x403D, 0x403E, 0x403F, 0x407E, 0x407F, 0x43FE, 0x43FF,
-                                0x7FFD, 0x7FFE};
+const std::uint16_t Fields[] = {0x0001, 0x0002, 0x3BCB, 0x3BCC, 0x3BCD, 0x3BFF, 0x3C00, 0x3C01, 0x3F68, 0x3F69, 0x3F6A,
+                                0x3F80, 0x3F81, 0x3FBE, 0x3FFD, 0x3FFE, 0x3FFF, 0x4000, 0x4001, 0x4002, 0x401E, 0x401F,
+                                0x403C, 0x403D, 0x403E, 0x403F, 0x407E, 0x407F, 0x43FE, 0x43FF, 0x7FFD, 0x7FFE};
 
 const std::uint64_t DenormalPatterns[] = {
     0x0000000000000001, 0x0000000000000002, 0x0000000000000003, 0x0000000000000005, 0x7FFFFFFFFFFFFFFF,
@@ -220,7 +219,8 @@ const Bits Specials[] = {
 
 // Ordinary values beside which the special ones are tried.
 const Bits Ordinary[] = {
-    {0x3FFF, Top}, {0xBFFF, 0xC000000000000000}, {0x7FFE, ~0ULL}, {0x0001, Top}, {0x0000, 1}, {0x8000, 0x7FFFFFFFFFFFFFFF},
+    {0x3FFF, Top}, {0xBFFF, 0xC000000000000000}, {0x7FFE, ~0ULL}, {0x0001, Top},
+    {0x0000, 1},   {0x8000, 0x7FFFFFFFFFFFFFFF},
 };
 
 // A fixed sequence (splitmix64), so that the file is the same on every run.
@@ -311,8 +311,13 @@ void WriteProducts(Writer& out) {
                           {0x0001, 0x8000000000000001},
                           {0x0002, Top},
                           {0x0001, 0xFFFFFFFFFFFFFFFF}};
-    const Bits factors[] = {{0x3FFE, Top}, {0x3FFD, Top}, {0x4000, Top}, {0x4000, 0xC000000000000000},
-                            {0x3FFF, 0xC000000000000000}, {0x3FFE, 0xC000000000000000}, {0x3FBF, Top},
+    const Bits factors[] = {{0x3FFE, Top},
+                            {0x3FFD, Top},
+                            {0x4000, Top},
+                            {0x4000, 0xC000000000000000},
+                            {0x3FFF, 0xC000000000000000},
+                            {0x3FFE, 0xC000000000000000},
+                            {0x3FBF, Top},
                             {0x3FFF, 0x8000000000000001}};
     int k = 0;
     for (const Bits& a : small) {
@@ -321,8 +326,8 @@ void WriteProducts(Writer& out) {
     }
     out.Comment("Binary: at the top of the range (overflow, and rounding up into it)");
     const Bits large[] = {{0x7FFE, ~0ULL}, {0x7FFE, Top}, {0x7FFD, ~0ULL}, {0x7FFE, 0xFFFFFFFFFFFFFFFE}};
-    const Bits steps[] = {{0x4000, Top}, {0x3FFE, Top},    {0x3FFF, 0x8000000000000001},
-                          {0x7FBE, Top}, {0xFFBD, Top},    {0x3FFF, ~0ULL}};
+    const Bits steps[] = {{0x4000, Top}, {0x3FFE, Top}, {0x3FFF, 0x8000000000000001},
+                          {0x7FBE, Top}, {0xFFBD, Top}, {0x3FFF, ~0ULL}};
     for (const Bits& a : large) {
         for (const Bits& b : steps)
             out.Binary(a, b);
