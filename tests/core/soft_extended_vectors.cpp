@@ -159,10 +159,14 @@ void CheckFromBinary(const std::vector<std::string_view>& f, LineCheck& check, b
 
 }  // namespace
 
-Outcome CheckVectors(std::istream& in, char kind, std::size_t keep) {
+Outcome CheckVectors(std::string_view text, char kind, std::size_t keep) {
     Outcome outcome;
-    std::string line;
-    for (std::size_t number = 1; std::getline(in, line); ++number) {
+    std::size_t number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
         if (line.empty() || line[0] == '#') continue;
         if (kind != 0 && line[0] != kind) continue;
         LineCheck check(number, line);

@@ -5,8 +5,8 @@
 // standalone program that runs the same comparison where GoogleTest is not there (WebAssembly).
 
 #include <cstddef>
-#include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnvell::vectors {
@@ -20,6 +20,7 @@ struct Outcome {
     std::vector<std::string> Failures;
 };
 
-Outcome CheckVectors(std::istream& in, char kind = 0, std::size_t keep = 20);
+// `text` is the whole file. (No streams here: the WebAssembly build links no iostreams.)
+Outcome CheckVectors(std::string_view text, char kind = 0, std::size_t keep = 20);
 
 }  // namespace tarnvell::vectors

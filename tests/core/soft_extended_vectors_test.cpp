@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -26,7 +27,8 @@ class SoftExtendedVectors : public testing::TestWithParam<Kind> {};
 TEST_P(SoftExtendedVectors, GiveTheX87Bits) {
     std::ifstream file(TARNVELL_SOFT_EXTENDED_VECTORS);
     ASSERT_TRUE(file) << "cannot read " << TARNVELL_SOFT_EXTENDED_VECTORS;
-    const Outcome outcome = CheckVectors(file, GetParam().Letter);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const Outcome outcome = CheckVectors(text, GetParam().Letter);
     for (const std::string& failure : outcome.Failures)
         ADD_FAILURE() << failure;
     EXPECT_EQ(outcome.Failed, 0u) << outcome.Passed << " passed";
