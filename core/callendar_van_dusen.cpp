@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/checked.h"
 #include "core/raise.h"
 
 namespace tarnvell {
@@ -111,6 +112,7 @@ std::optional<Extended> CvdSensor::Temperature(Extended r) const {
 // curve that bends more than the standard one.
 Extended CvdSensor::TemperatureBelowR0(Extended r) const {
     const CvdCoefficients& c = coefficients_;
+    TARNVELL_EXPECT(r < c.R0);
     const Extended x = (r - c.R0) / c.R0;  // negative
     const Extended discriminant = c.A * c.A + 4 * c.B * x;
     Extended t = discriminant >= 0 ? 2 * x / (c.A + SquareRoot(discriminant)) : x / c.A;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/checked.h"
 #include "core/entry_search.h"
 #include "core/number_text.h"
 
@@ -40,6 +41,7 @@ std::optional<FoundTemperature> TemperatureAtSignal(Extended m, GraduationIndex 
     if (o == m) return FoundTemperature{foundTemperature, true};
 
     // Interpolate between the entry before and the found one; the entry before always exists here.
+    TARNVELL_EXPECT(found > 0);
     const Extended p = graduation.Table[found - 1];
     const Extended d = (o - p) / 5;
     const Extended q = (m - p) / d;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/checked.h"
+
 namespace tarnvell {
 namespace {
 
@@ -56,6 +58,7 @@ const BucketIndex& IndexOf(const Graduation& graduation) {
 }  // namespace
 
 std::size_t FirstEntryAtOrAbove(const Graduation& graduation, Extended m) {
+    TARNVELL_EXPECT(m <= graduation.Smax);
     const auto table = graduation.Table;
     const BucketIndex& index = IndexOf(graduation);
     if (graduation.DipThreshold && m < *graduation.DipThreshold) {

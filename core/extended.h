@@ -13,11 +13,18 @@ namespace tarnvell {
 // each operation rounded to nearest with ties to even. Where `long double` is that type (x86-64 Linux)
 // the hardware computes it; elsewhere, or with TARNVELL_SOFTWARE_EXTENDED, SoftExtended computes the
 // same bits in integer arithmetic. This is the one place that chooses.
-#if defined(TARNVELL_SOFTWARE_EXTENDED) || !(defined(__x86_64__) || defined(__i386__))
+#if defined(__x86_64__) || defined(__i386__)
+// The x87 type itself, whichever type the core computes with: for the tools that record what the
+// hardware gives, so that the software type can be checked against it.
+using HardwareExtended = long double;
+#define TARNVELL_HAVE_X87 1
+#endif
+
+#if defined(TARNVELL_SOFTWARE_EXTENDED) || !defined(TARNVELL_HAVE_X87)
 #define TARNVELL_EXTENDED_IN_SOFTWARE 1
 using Extended = SoftExtended;
 #else
-using Extended = long double;
+using Extended = HardwareExtended;
 
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "Tarnvell needs long double to be the x87 80-bit extended type (64-bit significand)");
@@ -62,10 +69,16 @@ inline bool SignBit(SoftExtended value) { return value.SignBit(); }
 inline std::int64_t RoundToInt64(SoftExtended value) { return value.RoundToInt64(); }
 inline int ExponentField(SoftExtended value) { return value.ExponentField(); }
 // From 2^63 up every value is integral (64-bit significand); below, the rounded integer keeps the sign
-// of a zero result, as nearbyint does.
+// of a zero result, as nearbyint does. A NaN comes back quiet, an invalid encoding as the default NaN,
+// as from any arithmetic.
 inline SoftExtended RoundToIntegral(SoftExtended value) {
+    if (value.IsNaN()) return value + value;
     if (!value.IsFinite() || !(Abs(value) < SoftExtended(0x1p63))) return value;
-    const SoftExtended rounded(value.RoundToInt64());
+    const std::int64_t whole = value.RoundToInt64();
+    // Just below 2^63 a half rounds up to 2^63, beyond int64, whose "integer indefinite" is -2^63.
+    const SoftExtended rounded = whole == std::numeric_limits<std::int64_t>::min() && !value.SignBit()
+                                     ? SoftExtended(0x1p63)
+                                     : SoftExtended(whole);
     return value.SignBit() && rounded == 0 ? -rounded : rounded;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/checked.h"
 #include "core/extended.h"
 
 namespace tarnvell {
@@ -50,7 +51,10 @@ struct Graduation {
     int LastTemperature() const { return FirstTemperature + TableStep * (EntryCount - 1); }
 
     // The entry n steps from ZeroEntry: the signal at 5·n °C. Valid for Tmin / 5 <= n <= Tmax / 5.
-    Extended EntryAtStep(std::int64_t n) const { return Table[static_cast<std::size_t>(ZeroEntry + n)]; }
+    Extended EntryAtStep(std::int64_t n) const {
+        TARNVELL_EXPECT(ZeroEntry + n >= 0 && ZeroEntry + n < EntryCount);
+        return Table[static_cast<std::size_t>(ZeroEntry + n)];
+    }
 };
 
 // B's EMF dips below zero from 5 °C to 40 °C; its dip threshold is its 45 °C entry, 0.0007 mV.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/checked.h"
 #include "core/raise.h"
 
 namespace tarnvell {
@@ -137,6 +138,7 @@ int DecadeGuess(Extended magnitude) {
 // `magnitude` must be positive, finite and normal. The magnitude is scaled by the power of ten that
 // puts 18 digits before the point and the product is rounded to a whole number, ties to even.
 EighteenDigits ToEighteenDigits(Extended magnitude) {
+    TARNVELL_EXPECT(magnitude > 0 && IsFinite(magnitude) && !IsSubnormal(magnitude));
     int scale = 17 - DecadeGuess(magnitude);
     Extended scaled = Scale(magnitude, scale);
     if (scaled >= EighteenDigitsEnd) {
@@ -150,23 +152,30 @@ EighteenDigits ToEighteenDigits(Extended magnitude) {
         whole /= 10;
         --scale;
     }
+    TARNVELL_EXPECT(whole >= WholePowersOfTen[17] && whole < WholePowersOfTen[18]);
     return {whole, 18 - scale};
 }
 
 // A number text short enough for the stack; the two formats build their texts here.
 class ShortText {
 public:
-    void Append(char c) { data_[size_++] = c; }
+    void Append(char c) {
+        TARNVELL_EXPECT(size_ < sizeof data_);
+        data_[size_++] = c;
+    }
     void Append(std::string_view text) {
+        TARNVELL_EXPECT(text.size() <= sizeof data_ - size_);
         std::memcpy(data_ + size_, text.data(), text.size());
         size_ += text.size();
     }
     void AppendZeros(std::size_t count) {
+        TARNVELL_EXPECT(count <= sizeof data_ - size_);
         std::memset(data_ + size_, '0', count);
         size_ += count;
     }
     // `width` digits of `value`, with leading zeros.
     void AppendDigits(std::uint64_t value, std::size_t width) {
+        TARNVELL_EXPECT(width <= sizeof data_ - size_);
         for (std::size_t i = width; i > 0; --i, value /= 10)
             data_[size_ + i - 1] = static_cast<char>('0' + value % 10);
         size_ += width;

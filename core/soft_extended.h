@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "core/checked.h"
+
 namespace tarnvell {
 
 // The x87 80-bit extended format computed in integer arithmetic, for processors without the x87 (and
@@ -47,6 +49,17 @@ public:
     constexpr SoftExtended(double value) { *this = FromDouble(value); }                // exact
     constexpr SoftExtended(long double value) { *this = FromLongDouble(value); }
 
+    // The value stored as these bits, kept exactly as given. Arithmetic never makes an encoding that the
+    // x87 does not make itself, but the bits may come from anywhere, and the operations take the
+    // non-canonical ones as the x87 takes them:
+    //  - a pseudo-denormal (exponent field 0, integer bit set) is the normal value of field 1 with the same
+    //    significand: it computes, compares and converts as that value, and a result is never one;
+    //  - an unnormal (field 1 to 0x7FFE, integer bit clear; with a zero significand a pseudo-zero), a
+    //    pseudo-infinity and a pseudo-NaN (field 0x7FFF, integer bit clear) are invalid operands: IsNaN
+    //    is true for them, +, −, ×, ÷, the square root and rounding to an integral value give the default
+    //    NaN (even beside a NaN operand), comparisons are unordered, and conversions give what a NaN gives
+    //    (the integer indefinite; a double or float: the default NaN).
+    // Negation and Abs only change the sign bit, as the x87's FCHS and FABS do.
     static constexpr SoftExtended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
         SoftExtended result;
         result.significand_ = significand;
@@ -58,11 +71,19 @@ public:
     constexpr std::uint16_t ExponentField() const { return signAndExponent_ & 0x7FFF; }
     constexpr bool SignBit() const { return (signAndExponent_ & 0x8000) != 0; }
 
-    constexpr bool IsNaN() const { return ExponentField() == InfinityField && (significand_ << 1) != 0; }
-    constexpr bool IsInf() const { return ExponentField() == InfinityField && (significand_ << 1) == 0; }
-    constexpr bool IsFinite() const { return ExponentField() != InfinityField; }
+    // NaNs and, as the x87 classifies them, the invalid encodings (see FromBits).
+    constexpr bool IsNaN() const {
+        return IsInvalidEncoding() || (ExponentField() == InfinityField && (significand_ << 1) != 0);
+    }
+    constexpr bool IsInf() const { return ExponentField() == InfinityField && significand_ == LeadingBit; }
+    constexpr bool IsFinite() const { return ExponentField() != InfinityField && !IsInvalidEncoding(); }
     constexpr bool IsZero() const { return ExponentField() == 0 && significand_ == 0; }
-    constexpr bool IsSubnormal() const { return ExponentField() == 0 && significand_ != 0; }
+    // A denormal; a pseudo-denormal stands for a normal value.
+    constexpr bool IsSubnormal() const {
+        return ExponentField() == 0 && significand_ != 0 && !(significand_ & LeadingBit);
+    }
+    // An unnormal, a pseudo-infinity or a pseudo-NaN: the integer bit clear where the field asks for it.
+    constexpr bool IsInvalidEncoding() const { return ExponentField() != 0 && !(significand_ & LeadingBit); }
 
     static constexpr SoftExtended Infinity(bool negative = false) {
         return FromBits(static_cast<std::uint16_t>(InfinityField | (negative ? 0x8000 : 0)), LeadingBit);
@@ -135,6 +156,7 @@ public:
     }
 
     friend constexpr SoftExtended Sqrt(SoftExtended a) {
+        if (a.IsInvalidEncoding()) return DefaultNaN();
         const Unpacked u = a.Unpack();
         if (u.Kind == Unpacked::NaN) return Quiet(a);
         if (u.Significand == 0 && u.Kind == Unpacked::Finite) return a;  // ±0
@@ -186,8 +208,10 @@ private:
         std::uint64_t Significand;
     };
 
+    // An invalid encoding is taken apart as the default NaN, which is what any operation on it gives.
     constexpr Unpacked Unpack() const {
         const int field = ExponentField();
+        if (IsInvalidEncoding()) return {Unpacked::NaN, true, 0, DefaultNaN().significand_};
         if (field == InfinityField) return {IsNaN() ? Unpacked::NaN : Unpacked::Infinite, SignBit(), 0, significand_};
         if (significand_ == 0) return {Unpacked::Finite, SignBit(), 0, 0};
         // A denormal (field 0) has the weight of field 1; it is shifted up to put its leading bit on top.
@@ -195,9 +219,10 @@ private:
         return {Unpacked::Finite, SignBit(), (field == 0 ? 1 : field) - Bias - 63 - shift, significand_ << shift};
     }
 
-    // The common case, taken first: both normal, with the leading bit in place.
+    // The common case, taken first: both normal, with the leading bit in place (not unnormals).
     static constexpr bool BothNormal(SoftExtended a, SoftExtended b) {
-        return a.ExponentField() - 1U < InfinityField - 1U && b.ExponentField() - 1U < InfinityField - 1U;
+        return a.ExponentField() - 1U < InfinityField - 1U && b.ExponentField() - 1U < InfinityField - 1U &&
+               (a.significand_ & b.significand_ & LeadingBit) != 0;
     }
     constexpr Unpacked UnpackNormal() const {
         return {Unpacked::Finite, SignBit(), ExponentField() - Bias - 63, significand_};
@@ -256,13 +281,21 @@ private:
         return Round(negative, 0, magnitude, false);
     }
 
+    // A finite value in the encoding that arithmetic gives it: a pseudo-denormal as field 1.
+    static constexpr SoftExtended Canonical(SoftExtended a) {
+        if (a.ExponentField() != 0 || !(a.significand_ & LeadingBit)) return a;
+        return FromBits(static_cast<std::uint16_t>(a.signAndExponent_ | 1), a.significand_);
+    }
+
     // A NaN operand comes back quiet, as the x87 gives it.
     static constexpr SoftExtended Quiet(SoftExtended a) {
         return FromBits(a.signAndExponent_, a.significand_ | 0xC000000000000000ULL);
     }
-    // Of two NaN operands the x87 returns a quiet one before a signaling one, else the one with the
-    // larger significand; the result is quiet. (Two NaNs that differ only in sign give either.)
+    // An invalid encoding among the operands gives the default NaN, whatever the other operand is. Of two
+    // NaN operands the x87 returns a quiet one before a signaling one, else the one with the larger
+    // significand; the result is quiet. (Two NaNs that differ only in sign give either.)
     static constexpr SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
+        if (a.IsInvalidEncoding() || b.IsInvalidEncoding()) return DefaultNaN();
         if (!a.IsNaN()) return Quiet(b);
         if (!b.IsNaN()) return Quiet(a);
         constexpr std::uint64_t QuietBit = 0x4000000000000000ULL;
@@ -279,13 +312,15 @@ private:
             if (a.IsInf() && b.IsInf() && a.SignBit() != b.SignBit()) return DefaultNaN();
             return a.IsInf() ? a : b;
         }
-        if (b.IsZero()) return a.IsZero() ? FromBits(a.SignBit() && b.SignBit() ? 0x8000 : 0, 0) : a;
-        if (a.IsZero()) return b;
+        if (b.IsZero()) return a.IsZero() ? FromBits(a.SignBit() && b.SignBit() ? 0x8000 : 0, 0) : Canonical(a);
+        if (a.IsZero()) return Canonical(b);
         return AddFinite(a.Unpack(), b.Unpack());
     }
 
     // Two finite values other than zero.
     static constexpr SoftExtended AddFinite(Unpacked x, Unpacked y) {
+        TARNVELL_EXPECT(x.Kind == Unpacked::Finite && y.Kind == Unpacked::Finite && x.Significand != 0 &&
+                        y.Significand != 0);
         if (x.Exponent < y.Exponent || (x.Exponent == y.Exponent && x.Significand < y.Significand)) {
             const Unpacked larger = y;
             y = x;

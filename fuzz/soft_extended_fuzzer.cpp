@@ -1,14 +1,13 @@
 // SoftExtended against the x87: the same operations on the same operands in both, bit for bit.
 //
-// Each input is read as a series of steps. A step takes two operands, each shaped by one byte so that
-// edge cases come often: raw bits, values near 1, denormals, values near the overflow and underflow
-// boundaries, the special values (±0, ±infinity, the largest and smallest values, NaN), a second operand
-// one step beside the first, its negation or a power of two below it (ties and cancellation), and
-// significands with few bits (exact ties in products and sums). On every pair:
+// Each input is read as a series of steps of two operands (soft_extended_operands.h: shapes that make
+// edge cases come often, non-canonical encodings among the raw bits). On every pair:
 //  - +, −, ×, ÷ and the square root give the same bits (a NaN: the same NaN bits, except the sign when
 //    both operands are NaNs with the same significand);
 //  - <, <=, == agree;
-//  - conversion to double and float, llrint, a cast to int64 (within its range) and NextAfter agree;
+//  - conversion to double and float, llrint, a cast to int64 (within its range) and, for canonical
+//    encodings, NextAfter agree (the C library's nextafter is no x87 operation and reads the bits of
+//    a non-canonical encoding in its own way);
 //  - the operand read back from int64, uint64, double and float bits agrees.
 #include <cmath>
 #include <cstddef>
@@ -20,116 +19,16 @@
 
 #include "core/extended.h"
 #include "core/soft_extended.h"
+#include "soft_extended_operands.h"
 
 namespace tarnvell::fuzz {
 namespace {
 
 static_assert(std::numeric_limits<long double>::digits == 64, "the differential fuzzer needs the x87 hardware");
 
-// The input, consumed from the front; past its end it gives zeros.
-class Reader {
-public:
-    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool Done() const { return at_ >= size_; }
-    std::uint64_t Take(std::size_t bytes) {
-        std::uint64_t value = 0;
-        for (std::size_t i = 0; i < bytes; ++i)
-            value = value << 8 | (at_ < size_ ? data_[at_++] : 0);
-        return value;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
-struct Bits {
-    std::uint16_t SignAndExponent;
-    std::uint64_t Significand;
-};
-
-Bits BitsOf(long double value) {
-    Bits bits{};
-    std::memcpy(&bits.Significand, &value, 8);
-    std::memcpy(&bits.SignAndExponent, reinterpret_cast<const char*>(&value) + 8, 2);
-    return bits;
-}
-
-long double Hardware(Bits bits) {
-    long double value = 0;
-    std::memcpy(&value, &bits.Significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.SignAndExponent, 2);
-    return value;
-}
-
-// The x87 refuses unnormals and treats pseudo-denormals specially; the software type never makes them.
-Bits Canonical(Bits bits) {
-    const int field = bits.SignAndExponent & 0x7FFF;
-    if (field == 0) {
-        bits.Significand &= ~SoftExtended::LeadingBit;
-    } else {
-        bits.Significand |= SoftExtended::LeadingBit;
-    }
-    return bits;
-}
-
-Bits Shaped(Reader& in, const Bits* first) {
-    const auto shape = static_cast<unsigned>(in.Take(1));
-    const auto sign = static_cast<std::uint16_t>(shape & 0x80 ? 0x8000 : 0);
-    const std::uint64_t significand = in.Take(8);
-    const auto small = static_cast<int>(in.Take(1));
-    Bits bits{};
-    switch (shape & 0x0F) {
-        case 0:
-            bits = {static_cast<std::uint16_t>(in.Take(2)), significand};
-            break;
-        case 1:
-            bits = {static_cast<std::uint16_t>(sign | (0x3FFF + small % 80 - 40)), significand};
-            break;
-        case 2:
-            bits = {sign, significand >> (small % 64)};
-            break;  // denormal
-        case 3:
-            bits = {static_cast<std::uint16_t>(sign | (0x7FFE - small % 70)), significand};
-            break;  // near overflow
-        case 4:
-            bits = {static_cast<std::uint16_t>(sign | (1 + small % 70)), significand};
-            break;  // near underflow
-        case 5: {
-            const Bits specials[] = {{0, 0},
-                                     {0x7FFF, SoftExtended::LeadingBit},
-                                     {0x7FFE, ~0ULL},
-                                     {1, SoftExtended::LeadingBit},
-                                     {0, 1},
-                                     {0, ~0ULL >> 1},
-                                     {0x7FFF, 0xC000000000000000ULL},
-                                     {0x3FFF, SoftExtended::LeadingBit}};
-            bits = specials[small % 8];
-            bits.SignAndExponent |= sign;
-            break;
-        }
-        case 6:
-            if (first != nullptr) {  // beside the first operand
-                const long double a = Hardware(*first);
-                const long double away = small & 1 ? std::numeric_limits<long double>::infinity() : 0.0L;
-                long double b = small & 2 ? std::nextafter(a, away) : a;
-                if (small & 4) b = -b;
-                if (small & 8) b = std::ldexp(b, -(small >> 4) - 56);  // within the guard bits of a sum
-                bits = BitsOf(b);
-                break;
-            }
-            [[fallthrough]];
-        case 7:  // few bits: exact halves in products and sums
-            bits = {static_cast<std::uint16_t>(sign | (0x3FFF + small % 130 - 65)),
-                    significand & ~(~0ULL >> (1 + small % 63))};
-            bits.Significand |= SoftExtended::LeadingBit | (small & 0x40 ? 1ULL << (63 - small % 64) : 0);
-            break;
-        default:
-            bits = {static_cast<std::uint16_t>(sign | (0x3FFF + small - 128)), significand};
-            break;
-    }
-    return Canonical(bits);
+bool IsCanonical(Bits bits) {
+    const Bits canonical = Canonical(bits);
+    return canonical.Significand == bits.Significand;
 }
 
 [[noreturn]] void Mismatch(const char* what, Bits a, Bits b, const char* soft, const char* hard) {
@@ -184,7 +83,7 @@ void CheckPair(Bits a, Bits b) {
     Same("sqrt(a)", a, b, Sqrt(sa), std::sqrt(ha));
     Same("sqrt(|b|)", a, b, Sqrt(Abs(sb)), std::sqrt(std::fabs(hb)));
     Same("-a", a, b, -sa, -ha);
-    Same("nextafter(a, b)", a, b, NextAfter(sa, sb), std::nextafter(ha, hb));
+    if (IsCanonical(a) && IsCanonical(b)) Same("nextafter(a, b)", a, b, NextAfter(sa, sb), std::nextafter(ha, hb));
     SameValue("a < b", a, b, sa < sb, ha < hb);
     SameValue("a <= b", a, b, sa <= sb, ha <= hb);
     SameValue("a == b", a, b, sa == sb, ha == hb);

@@ -14,7 +14,7 @@ namespace {
 // A value as the C library writes it, with every digit that tells 80-bit values apart.
 std::string Exact(Extended value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.21Lg", value);
+    std::snprintf(text, sizeof text, "%.21Lg", static_cast<long double>(value));  // exact for either type
     return text;
 }
 
@@ -76,7 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"CommaSeparator", "1,5", ",", 1.5L}, ParseCase{"CommaAlone", "-,", ",", -0.0L},
         ParseCase{"MultiByteSeparator", "2\u066B25", "\u066B", 2.25L},
         ParseCase{"EmptySeparatorMeansPoint", "2.5", "", 2.5L},
-        ParseCase{"LeadingZerosOfAHugeMantissa", "0000000000000000000000000000000000000012.5", ".", 12.5L}),
+        ParseCase{"LeadingZerosOfAHugeMantissa", "0000000000000000000000000000000000000012.5", ".", 12.5L},
+        // Past 19 digits the mantissa no longer fits a 64-bit integer: the 20th digit is a rounded step.
+        ParseCase{"TwentyDigitsBeyondTheWholeNumbers", "18446744073709551616", ".", 0x1p64L},
+        ParseCase{"TwentyNinesRoundToTenToTheTwenty", "99999999999999999999", ".", 1e20L},
+        // The named seeds of the parse_number fuzz target.
+        ParseCase{"DigitsAtTheRangeEdge", "1" + std::string(4931, '0'), ".", 1e4931L},
+        ParseCase{"LongFractionScaledBack", "0." + std::string(4000, '0') + "1e4000", ".", 0.1L},
+        ParseCase{"ExponentWithLeadingZeros", "1e0499", ".", Extended(1e19L) * Extended(1e480L)},
+        ParseCase{"FifteenDigitsScientific", "1.23456789012346E15", ".", 1234567890123460.0L},
+        ParseCase{"LargestValueText", "1.18973149535723E4932", ".",
+                  Extended(118973149535723) * Extended(1e22L) * Extended(1e288L) * Extended(1e4608L)},
+        ParseCase{"SmallestNormalTextIsADenormal", "3.36210314311209E-4932", ".",
+                  Extended(336210314311209) / Extended(1e18L) / Extended(1e320L) / Extended(1e4608L)},
+        ParseCase{"LetterAndSignOnly", "+.e-", ".", 0}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -120,7 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OverflowsTheRange", "1e4933", "."}, RefusedCase{"OverflowsAfterExponentDigits", "1e4999", "."},
         RefusedCase{"NoInfinitySyntax", "INF", "."}, RefusedCase{"NoNanSyntax", "nan", "."},
         RefusedCase{"HexadecimalPrefix", "0x10", "."}, RefusedCase{"FullStopUnderCommaLocale", "1.5", ","},
-        RefusedCase{"FullWidthDigit", "\uFF11", "."}, RefusedCase{"EmbeddedNul", std::string("5\0", 2), "."}),
+        RefusedCase{"FullWidthDigit", "\uFF11", "."}, RefusedCase{"EmbeddedNul", std::string("5\0", 2), "."},
+        // The named seeds of the parse_number fuzz target.
+        RefusedCase{"ThousandsSeparatorBeforeDecimals", "1,000.5", "."},
+        RefusedCase{"JustBeyondLargest", "1.2e4932", "."},
+        RefusedCase{"MantissaOverflowsAlone", std::string(5000, '9'), "."}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // Exponents of 32 and more are applied as up to three rounded factors: 10^(e mod 32), 10^(32·k), 10^(512·k).
@@ -166,27 +183,43 @@ TEST_P(FormatGeneralGives, FifteenSignificantDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatGeneralGives,
-    testing::Values(FormatCase{"Zero", 0, ".", "0"}, FormatCase{"NegativeZero", -0.0L, ".", "0"},
-                    FormatCase{"Denormal", std::numeric_limits<Extended>::denorm_min(), ".", "0"},
-                    FormatCase{"Whole", 100, ".", "100"}, FormatCase{"TableEntry", 18.6615L, ".", "18.6615"},
-                    FormatCase{"NegativeTableEntry", -0.2356L, ".", "-0.2356"},
-                    FormatCase{"SmallestFixed", 0.0001L, ".", "0.0001"},
-                    FormatCase{"FirstScientific", 0.00001L, ".", "1E-5"},
-                    FormatCase{"ScientificWithFraction", 0.0000546L, ".", "5.46E-5"},
-                    FormatCase{"NegativeScientific", -0.0000546L, ".", "-5.46E-5"},
-                    FormatCase{"FifteenDigitsFixed", 123456789012345.0L, ".", "123456789012345"},
-                    FormatCase{"SixteenDigitsScientific", 1234567890123456.0L, ".", "1.23456789012346E15"},
-                    FormatCase{"TenToTheFifteen", 1e15L, ".", "1E15"},
-                    FormatCase{"NinesCarryToNextDecade", 999999999999999.9L, ".", "1E15"},
-                    FormatCase{"TenToTheFourteen", 1e14L, ".", "100000000000000"},
-                    FormatCase{"LargeExponent", 1e100L, ".", "1E100"},
-                    FormatCase{"TinyExponent", 1e-100L, ".", "1E-100"}, FormatCase{"OneTenth", 0.1L, ".", "0.1"},
-                    FormatCase{"Thousandth", 0.001L, ".", "0.001"},
-                    FormatCase{"ThirdRoundsAtFifteenDigits", 1.0L / 3, ".", "0.333333333333333"},
-                    FormatCase{"TwoThirdsRoundsUp", 2.0L / 3, ".", "0.666666666666667"},
-                    FormatCase{"CommaSeparator", 18.6615L, ",", "18,6615"},
-                    FormatCase{"CommaInScientific", 0.0000546L, ",", "5,46E-5"},
-                    FormatCase{"LargestValue", std::numeric_limits<Extended>::max(), ".", "1.18973149535723E4932"}),
+    testing::Values(
+        FormatCase{"Zero", 0, ".", "0"}, FormatCase{"NegativeZero", -0.0L, ".", "0"},
+        FormatCase{"Denormal", std::numeric_limits<Extended>::denorm_min(), ".", "0"},
+        FormatCase{"Whole", 100, ".", "100"}, FormatCase{"TableEntry", 18.6615L, ".", "18.6615"},
+        FormatCase{"NegativeTableEntry", -0.2356L, ".", "-0.2356"}, FormatCase{"SmallestFixed", 0.0001L, ".", "0.0001"},
+        FormatCase{"FirstScientific", 0.00001L, ".", "1E-5"},
+        FormatCase{"ScientificWithFraction", 0.0000546L, ".", "5.46E-5"},
+        FormatCase{"NegativeScientific", -0.0000546L, ".", "-5.46E-5"},
+        FormatCase{"FifteenDigitsFixed", 123456789012345.0L, ".", "123456789012345"},
+        FormatCase{"SixteenDigitsScientific", 1234567890123456.0L, ".", "1.23456789012346E15"},
+        FormatCase{"TenToTheFifteen", 1e15L, ".", "1E15"},
+        FormatCase{"NinesCarryToNextDecade", 999999999999999.9L, ".", "1E15"},
+        FormatCase{"TenToTheFourteen", 1e14L, ".", "100000000000000"},
+        FormatCase{"LargeExponent", 1e100L, ".", "1E100"}, FormatCase{"TinyExponent", 1e-100L, ".", "1E-100"},
+        FormatCase{"OneTenth", 0.1L, ".", "0.1"}, FormatCase{"Thousandth", 0.001L, ".", "0.001"},
+        FormatCase{"ThirdRoundsAtFifteenDigits", 1.0L / 3, ".", "0.333333333333333"},
+        FormatCase{"TwoThirdsRoundsUp", 2.0L / 3, ".", "0.666666666666667"},
+        FormatCase{"CommaSeparator", 18.6615L, ",", "18,6615"},
+        FormatCase{"CommaInScientific", 0.0000546L, ",", "5,46E-5"},
+        FormatCase{"LargestValue", std::numeric_limits<Extended>::max(), ".", "1.18973149535723E4932"},
+        // The named seeds of the number_formats fuzz target. A half in the 16th digit rounds
+        // away from zero.
+        FormatCase{"HalfInSixteenthDigit", 123456789012344.5L, ".", "123456789012345"},
+        FormatCase{"NegativeHalfInSixteenthDigit", -123456789012344.5L, ".", "-123456789012345"},
+        FormatCase{"BinaryHalfInFifthDecimal", 2.03125L, ".", "2.03125"},
+        FormatCase{"NegativeBinaryHalf", -2.03125L, ".", "-2.03125"},
+        FormatCase{"HalfOfLastPatternPlace", 0xd.1b71758e219652bp-18L, ".", "5E-5"},  // 5 / 10^5
+        FormatCase{"NegativeRoundsAway", -0.0001872L, ".", "-0.0001872"},
+        FormatCase{"NinesCarryToOne", 0.99996L, ".", "0.99996"},
+        FormatCase{"NinesCarryToTen", 9.99996L, ".", "9.99996"}, FormatCase{"One", 1, ".", "1"},
+        FormatCase{"OneHalf", 0.5L, ".", "0.5"},
+        FormatCase{"LargestDenormal",
+                   std::numeric_limits<Extended>::min() - std::numeric_limits<Extended>::denorm_min(), ".", "0"},
+        FormatCase{"SmallestNormal", std::numeric_limits<Extended>::min(), ".", "3.36210314311209E-4932"},
+        FormatCase{"NegativeLargestValue", -std::numeric_limits<Extended>::max(), ".", "-1.18973149535723E4932"},
+        FormatCase{"TenToTheFifteenLessOneStep", 0xe.35fa9319fffffffp+46L, ".", "1E15"},
+        FormatCase{"TenToTheNineteenLessOneStep", 0x8.ac7230489e7ffffp+60L, ".", "1E19"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 class FormatWithPatternGives : public testing::TestWithParam<FormatCase> {};
@@ -196,25 +229,41 @@ TEST_P(FormatWithPatternGives, AtMostFourDecimals) {
     EXPECT_EQ(FormatWithPattern(c.value, "#.####", c.separator), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatWithPatternGives,
-                         testing::Values(FormatCase{"RoundsDown", 146.2972292L, ".", "146.2972"},
-                                         FormatCase{"Half", 42.5L, ".", "42.5"}, FormatCase{"Whole", 100, ".", "100"},
-                                         FormatCase{"NoLeadingZero", 0.5L, ".", ".5"},
-                                         FormatCase{"NegativeNoLeadingZero", -0.5L, ".", "-.5"},
-                                         FormatCase{"SmallFraction", 0.0256410L, ".", ".0256"},
-                                         FormatCase{"NegativeRoundsAwayFromZero", -0.0001872L, ".", "-.0002"},
-                                         FormatCase{"HalfRoundsUp", 2.03125L, ".", "2.0313"},
-                                         FormatCase{"NegativeHalfRoundsAway", -2.03125L, ".", "-2.0313"},
-                                         FormatCase{"CarriesIntoTheIntegerPart", 0.99996L, ".", "1"},
-                                         FormatCase{"CarriesAcrossNines", 9.99996L, ".", "10"},
-                                         FormatCase{"RoundsToZeroIsEmpty", 0.0000256L, ".", ""},
-                                         FormatCase{"NegativeRoundsToZeroIsEmpty", -0.00003L, ".", ""},
-                                         FormatCase{"HalfOfTheLastPlaceRoundsUp", 0.00005L, ".", ".0001"},
-                                         FormatCase{"ZeroIsEmpty", 0, ".", ""},
-                                         FormatCase{"NegativeZeroIsEmpty", -0.0L, ".", ""},
-                                         FormatCase{"CommaSeparator", -253.4146341L, ",", "-253,4146"},
-                                         FormatCase{"LargeWholeNumber", 1e20L, ".", "100000000000000000000"}),
-                         [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatWithPatternGives,
+    testing::Values(
+        FormatCase{"RoundsDown", 146.2972292L, ".", "146.2972"}, FormatCase{"Half", 42.5L, ".", "42.5"},
+        FormatCase{"Whole", 100, ".", "100"}, FormatCase{"NoLeadingZero", 0.5L, ".", ".5"},
+        FormatCase{"NegativeNoLeadingZero", -0.5L, ".", "-.5"}, FormatCase{"SmallFraction", 0.0256410L, ".", ".0256"},
+        FormatCase{"NegativeRoundsAwayFromZero", -0.0001872L, ".", "-.0002"},
+        FormatCase{"HalfRoundsUp", 2.03125L, ".", "2.0313"},
+        FormatCase{"NegativeHalfRoundsAway", -2.03125L, ".", "-2.0313"},
+        FormatCase{"CarriesIntoTheIntegerPart", 0.99996L, ".", "1"},
+        FormatCase{"CarriesAcrossNines", 9.99996L, ".", "10"}, FormatCase{"RoundsToZeroIsEmpty", 0.0000256L, ".", ""},
+        FormatCase{"NegativeRoundsToZeroIsEmpty", -0.00003L, ".", ""},
+        FormatCase{"HalfOfTheLastPlaceRoundsUp", 0.00005L, ".", ".0001"}, FormatCase{"ZeroIsEmpty", 0, ".", ""},
+        FormatCase{"NegativeZeroIsEmpty", -0.0L, ".", ""},
+        FormatCase{"CommaSeparator", -253.4146341L, ",", "-253,4146"},
+        FormatCase{"LargeWholeNumber", 1e20L, ".", "100000000000000000000"},
+        // The named seeds of the number_formats fuzz target.
+        FormatCase{"FifteenDigits", 123456789012345.0L, ".", "123456789012345"},
+        FormatCase{"FifteenNinesAndAFraction", 999999999999999.9L, ".", "999999999999999.9"},
+        FormatCase{"HalfInSixteenthDigit", 123456789012344.5L, ".", "123456789012344.5"},
+        // 5 / 10^5 lies just below 0.00005; its 18 digits round up to the half.
+        FormatCase{"HalfOfLastPatternPlace", 0xd.1b71758e219652bp-18L, ".", ".0001"},
+        FormatCase{"SmallScientific", 0xe.5024db819b7612ap-18L, ".", ".0001"},  // 546 / 10^7
+        FormatCase{"One", 1, ".", "1"},
+        FormatCase{"LargestDenormal",
+                   std::numeric_limits<Extended>::min() - std::numeric_limits<Extended>::denorm_min(), ".", ""},
+        FormatCase{"SmallestDenormal", std::numeric_limits<Extended>::denorm_min(), ".", ""},
+        FormatCase{"SmallestNormal", std::numeric_limits<Extended>::min(), ".", ""},
+        FormatCase{"LargestValue", std::numeric_limits<Extended>::max(), ".",
+                   "118973149535723177" + std::string(4915, '0')},
+        FormatCase{"NegativeLargestValue", -std::numeric_limits<Extended>::max(), ".",
+                   "-118973149535723177" + std::string(4915, '0')},
+        FormatCase{"TenToTheFifteenLessOneStep", 0xe.35fa9319fffffffp+46L, ".", "1000000000000000"},
+        FormatCase{"TenToTheNineteenLessOneStep", 0x8.ac7230489e7ffffp+60L, ".", "10000000000000000000"}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 // "#" and "#." with 1 to 18 "#" are the patterns the format knows; the program uses "#.####".
 TEST(FormatWithPattern, OtherNumbersOfDecimalsFollowTheSameRules) {
