@@ -454,8 +454,11 @@ extern "C" {
     const auto given = [](std::string_view text) {
         return text.empty() ? std::nullopt : std::optional<std::string>(text);
     };
-    const TableRequest request{given(texts.substr(0, fromLength)), given(texts.substr(fromLength, toLength)),
-                               given(texts.substr(fromLength + toLength, stepLength)), choice.Unit, csv != 0,
+    const TableRequest request{given(texts.substr(0, fromLength)),
+                               given(texts.substr(fromLength, toLength)),
+                               given(texts.substr(fromLength + toLength, stepLength)),
+                               choice.Unit,
+                               csv != 0,
                                sensitivity != 0};
     const std::string separatorText = SeparatorText(separator);
     const TablePlanOutcome plan = PlanTable(*choice.ChosenSensor, request, separatorText);
