@@ -1,7 +1,8 @@
 // Figures of the page in Debian's headless Chromium at a phone's viewport: its size with the module,
 // the time from navigation to the first result shown, and the time of one conversion as the page makes
-// it (a typed change of the temperature field, repeated many times) for a graduation, with a unit and a
-// reference junction, and for sensors by their equation.
+// it (a typed change of the temperature field, repeated many times, with the sensitivity shown under the
+// signal) for a graduation by its table and by its equation, with a unit and a reference junction, and
+// for the platinum sensors.
 //   bash scripts/web build && node bench/web_page_figures.mjs [PORT [PAGE_DIRECTORY]]
 // (PAGE_DIRECTORY: where scripts/web built the page, build/web by default.)
 // puppeteer-core is taken from tests/web/node_modules (scripts/install-deps test puts it there).
@@ -59,6 +60,8 @@ try {
       const cases = [
         ['K', ''],
         ['K in °F, junction at 77 °F', '#sensor=K&unit=F&junction=77'],
+        ['K by its equation', '#sensor=K&method=equation'],
+        ['K by its equation in °F, junction at 77 °F', '#sensor=K&method=equation&unit=F&junction=77'],
         ['PT1000', '#sensor=PT1000'],
         ['a certificate in K', '#sensor=CVD:100,3.9083e-3,-5.775e-7,-4.183e-12&unit=K'],
       ];

@@ -15,10 +15,10 @@ ConversionOutcome SensorModel::TemperatureFor(Extended signal, TemperatureUnit u
 }
 
 Sensor::Sensor(GraduationIndex graduation, Method method)
-    : name_(GraduationAt(graduation).Designation), model_(GraduationModel(graduation, method)) {}
+    : name_(GraduationAt(graduation).Designation), model_(GraduationModel(graduation, method)), method_(method) {}
 
-Sensor::Sensor(std::string name, std::shared_ptr<const SensorModel> model)
-    : name_(std::move(name)), model_(std::move(model)) {}
+Sensor::Sensor(std::string name, std::shared_ptr<const SensorModel> model, std::optional<Method> method)
+    : name_(std::move(name)), model_(std::move(model)), method_(method) {}
 
 std::string_view Sensor::SignalUnit() const { return IsThermocouple() ? "mV" : "Ω"; }
 
@@ -50,15 +50,22 @@ ConversionOutcome Sensor::ToTemperature(std::string_view signalText, Temperature
     return ValueOrRaise(TryToTemperature(signalText, unit, separator));
 }
 
-ConversionOutcome Sensor::ToSensitivity(std::string_view temperatureText, TemperatureUnit unit,
-                                        std::string_view separator) const {
+OrConvertFault<ConversionOutcome> Sensor::TryToSensitivity(std::string_view temperatureText, TemperatureUnit unit,
+                                                           std::string_view separator) const {
     if (ClearsTheOtherField(temperatureText)) return ConversionOutcome::Cleared();
-    const std::optional<Extended> perCelsius = SensitivityAt(ToCelsius(ParseNumber(temperatureText, separator), unit));
+    const OrConvertFault<Extended> temperature = TryParseNumber(temperatureText, separator);
+    if (!temperature.HasValue()) return temperature.Fault();
+    const std::optional<Extended> perCelsius = SensitivityAt(ToCelsius(temperature.Value(), unit));
     if (!perCelsius) return ConversionOutcome::OutOfRange();
     // mV/°C → µV/°C; a degree Fahrenheit is 5/9 of a degree Celsius, a kelvin is one.
     Extended perDegree = IsThermocouple() ? *perCelsius * 1000 : *perCelsius;
     if (unit == TemperatureUnit::Fahrenheit) perDegree = perDegree * 5 / 9;
     return ConversionOutcome::Converted(FourDecimals(perDegree, separator));
+}
+
+ConversionOutcome Sensor::ToSensitivity(std::string_view temperatureText, TemperatureUnit unit,
+                                        std::string_view separator) const {
+    return ValueOrRaise(TryToSensitivity(temperatureText, unit, separator));
 }
 
 std::string Sensor::SensitivityUnit(TemperatureUnit unit) const {

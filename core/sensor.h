@@ -54,7 +54,9 @@ public:
     // A graduation of the catalogue, converted by `method`. Every graduation is a sensor, hence no
     // `explicit`.
     Sensor(GraduationIndex graduation = 0, Method method = Method::Table);  // NOLINT(google-explicit-constructor)
-    Sensor(std::string name, std::shared_ptr<const SensorModel> model);
+    // A sensor of another kind; `method` is the method it converts by when it converts by either, as a
+    // graduation does, and nothing when it has one way only.
+    Sensor(std::string name, std::shared_ptr<const SensorModel> model, std::optional<Method> method = std::nullopt);
 
     const std::string& Name() const { return name_; }  // "K", "PT1000", "CVD:100,3.9083e-3,…"
     SensorKind Kind() const { return model_->Kind(); }
@@ -67,6 +69,10 @@ public:
     bool Covers(Extended celsius) const { return model_->Covers(celsius); }
     // The graduation whose description and table the sensor has; nothing for an equation sensor.
     std::optional<GraduationIndex> Graduation() const { return model_->TableGraduation(); }
+    // The method the sensor converts by, when the method changes how it converts (a graduation: by its
+    // table or by its equation); nothing for a sensor that converts one way whatever the method (PT1000,
+    // a certificate's sensor).
+    std::optional<tarnvell::Method> MethodFollowed() const { return method_; }
 
     std::optional<Extended> SignalAt(Extended celsius) const { return model_->SignalAt(celsius); }
     std::optional<Extended> TemperatureAt(Extended signal) const { return model_->TemperatureAt(signal); }
@@ -92,7 +98,11 @@ public:
                                     std::string_view separator) const;
     // The sensitivity at a temperature text read in `unit`, written with FourDecimals in the units of
     // SensitivityUnit: µV per degree for a thermocouple, Ω per degree for a resistance thermometer, the
-    // degree being `unit`'s. Cleared and EConvertError as ToSignal; OutOfRange outside the range.
+    // degree being `unit`'s. Cleared and the fault of a text that is no number as TryToSignal;
+    // OutOfRange outside the range.
+    OrConvertFault<ConversionOutcome> TryToSensitivity(std::string_view temperatureText, TemperatureUnit unit,
+                                                       std::string_view separator) const;
+    // The same, throwing EConvertError for a text that is no number.
     ConversionOutcome ToSensitivity(std::string_view temperatureText, TemperatureUnit unit,
                                     std::string_view separator) const;
     // "µV/°C", "Ω/°F", …, UTF-8.
@@ -101,6 +111,7 @@ public:
 private:
     std::string name_;
     std::shared_ptr<const SensorModel> model_;
+    std::optional<tarnvell::Method> method_;
 };
 
 // For a signal just beyond one end of a range whose signals are written with FourDecimals: that end's

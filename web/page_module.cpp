@@ -1,9 +1,9 @@
-// The core as the page's WebAssembly module: the page's sensors, units and reference junction, the two
-// conversions as the number fields show them, reference tables as the converter writes them, the
-// descriptions and the key filter. The page writes a text into the input buffer (UTF-8, or UTF-16 for
+// The core as the page's WebAssembly module: the page's sensors, methods, units and reference junction,
+// the two conversions as the number fields show them, the sensitivity, reference tables as the converter
+// writes them, the descriptions and the key filter. The page writes a text into the input buffer (UTF-8, or UTF-16 for
 // the key filter), calls a function and reads the answer from the result buffer.
 //
-// What the page has chosen (a sensor, a unit, a junction temperature) is kept here, so that a
+// What the page has chosen (a sensor, a method, a unit, a junction temperature) is kept here, so that a
 // conversion is one call. Every conversion is the core's: Sensor, ReferenceJunction and the reference
 // table's plan and text, as the converter uses them.
 //
@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/conversion_method.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
 #include "core/reference_junction.h"
@@ -44,7 +45,8 @@ constexpr int MaxDecimals = 4;
 
 // The page's sensor selector: the seventeen graduations (positions 0 to 16, the window's), the platinum
 // sensors by their standard curve, then a sensor from a calibration certificate, whose name the page
-// writes from the coefficients typed ("CVD:R0,A,B,C" or "CVD-ALPHA:R0,α,δ,β").
+// writes from the coefficients typed ("CVD:R0,A,B,C" or "CVD-ALPHA:R0,α,δ,β"). Every position but the
+// certificate's is a name of the sensor catalogue, which finds its sensor for the chosen method.
 constexpr std::array<std::string_view, 3> StandardPlatinumNames = {"PT1000", "PT500", "PT200"};
 constexpr int CertificatePosition = GraduationCount + static_cast<int>(StandardPlatinumNames.size());
 constexpr int SelectorLength = CertificatePosition + 1;
@@ -52,9 +54,24 @@ constexpr std::string_view CertificateItemText = "证书系数铂热电阻";
 // The name of a standard platinum sensor, whose range every certificate sensor shares.
 constexpr std::string_view PlatinumRangeName = StandardPlatinumNames[0];
 
+// The methods of the graduations as the converter's --method names them, in the order of Method, and as
+// the page's choice shows them.
+struct MethodItem {
+    Method Value;
+    std::string_view Name;
+    std::string_view ItemText;
+};
+constexpr std::array<MethodItem, MethodCount> MethodItems = {{
+    {Method::Table, "table", "分度表法"},
+    {Method::Equation, "equation", "公式法"},
+}};
+
 // What the page has chosen. A name that makes no sensor leaves no sensor and its message; a junction
-// temperature that a thermocouple refuses leaves no junction and its message.
+// temperature that a thermocouple refuses leaves no junction and its message. The sensor is found again
+// by its name when the method changes.
 struct Choice {
+    std::string SensorName{GraduationAt(0).Designation};
+    Method ChosenMethod = Method::Table;
     std::optional<Sensor> ChosenSensor = Sensor(0);
     std::string SensorMessage;
     TemperatureUnit Unit = TemperatureUnit::Celsius;
@@ -102,11 +119,14 @@ const Graduation& FirstGraduationOf(SensorKind kind) {
     return GraduationAt(0);
 }
 
-// The sensor at a selector position, other than the certificate's.
-Sensor SensorAt(int position) {
-    if (position < GraduationCount) return Sensor(position);
-    return *FindSensor(StandardPlatinumNames[static_cast<std::size_t>(position - GraduationCount)]).Found;
+// The name of the sensor at a selector position, other than the certificate's, as the converter spells it.
+std::string_view NameAt(int position) {
+    if (position < GraduationCount) return GraduationAt(position).Designation;
+    return StandardPlatinumNames[static_cast<std::size_t>(position - GraduationCount)];
 }
+
+// The sensor at a selector position, other than the certificate's, converted by `method`.
+Sensor SensorAt(int position, Method method = Method::Table) { return *FindSensor(NameAt(position), method).Found; }
 
 SensorKind KindAt(int position) {
     // A certificate's sensor is a platinum resistance thermometer, as the standard ones.
@@ -119,12 +139,19 @@ std::string ItemTextAt(int position) {
     return std::string(StandardPlatinumNames[static_cast<std::size_t>(position - GraduationCount)]) + " 型热电阻";
 }
 
+// The position whose name the sensor has (the converter's spelling, whatever name found it); the
+// certificate's for any other.
 int PositionOf(const Sensor& sensor) {
-    if (const std::optional<GraduationIndex> graduation = sensor.Graduation()) return *graduation;
-    for (std::size_t i = 0; i < StandardPlatinumNames.size(); ++i) {
-        if (sensor.Name() == StandardPlatinumNames[i]) return GraduationCount + static_cast<int>(i);
+    for (int position = 0; position < CertificatePosition; ++position) {
+        if (sensor.Name() == NameAt(position)) return position;
     }
     return CertificatePosition;
+}
+
+// Whether the method changes how the sensor at a position converts. A certificate's sensor converts by
+// its equation alone, as the standard platinum sensors do.
+bool FollowsMethod(int position) {
+    return position != CertificatePosition && SensorAt(position).MethodFollowed().has_value();
 }
 
 // The page sends only positions of its selector. Any other stops the call with a trap, which the page
@@ -137,6 +164,12 @@ int CheckedPosition(int position) {
 // The range of a sensor as its description writes it: "-200～850℃".
 std::string RangeLine(const Sensor& sensor) {
     return "测温范围：" + FormatGeneral(sensor.Tmin(), ".") + "～" + FormatGeneral(sensor.Tmax(), ".") + "℃";
+}
+
+// What the description adds for a graduation converted by its equation: how, and the equation's range,
+// which may be wider than the table's.
+std::vector<std::string> EquationLines(int position) {
+    return {"按公式法：用分度表所依据的方程直接计算，不查分度表。", RangeLine(SensorAt(position, Method::Equation))};
 }
 
 // The description of a sensor converted by the Callendar–Van Dusen equation.
@@ -186,6 +219,34 @@ void ReadJunction() {
 
 // What keeps the page from converting: no sensor or a refused junction; empty when it can convert.
 const std::string& Hindrance() { return !choice.ChosenSensor ? choice.SensorMessage : choice.JunctionMessage; }
+
+// Finds the chosen name's sensor for the chosen method, or the converter's message why there is none,
+// and reads the junction again for it.
+void FindChosenSensor() {
+    const std::string& name = choice.SensorName;
+    SensorLookup lookup = FindSensor(name, choice.ChosenMethod);
+    choice.ChosenSensor = std::move(lookup.Found);
+    choice.SensorMessage.clear();
+    if (lookup.NoNumber) {
+        const std::string lead = "sensor " + name + ": ";
+        choice.SensorMessage = ForAlert(lead + lookup.NoNumber->Message() + " (" + lookup.Refusal + ")",
+                                        lead.size() + 1 + lookup.NoNumber->StopsAt());
+    } else if (!lookup.Refusal.empty()) {
+        choice.SensorMessage = ForAlert("sensor " + name + ": " + lookup.Refusal);
+    } else if (!choice.ChosenSensor) {
+        choice.SensorMessage =
+            ForAlert("unknown graduation '" + name +
+                     "'; use a designation such as K or PT100, or an index 0 to 16, or a platinum sensor PT1000, "
+                     "PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β");
+    }
+    ReadJunction();
+}
+
+// The unit of the chosen sensor's sensitivity with the page's mark of the degree: "µV/℃", "Ω/K".
+std::string SensitivityUnitText(const Sensor& sensor, TemperatureUnit unit) {
+    const std::string perDegree = sensor.SensitivityUnit(unit);
+    return perDegree.substr(0, perDegree.size() - UnitSymbol(unit).size()) + std::string(UnitMark(unit));
+}
 
 // The page's names of a table's three numbers.
 std::string_view TableNumberName(TableNumber number) {
@@ -248,7 +309,8 @@ extern "C" {
 
 // The selector, one line per position: the sensor's name as the converter spells it (empty for the
 // certificate's, which the page writes), the item text, the signal unit's caption, what a screen reader
-// calls the signal field and 1 for a thermocouple or 0, separated by tabs.
+// calls the signal field, 1 for a thermocouple or 0, and 1 when the method changes how the sensor
+// converts or 0, separated by tabs.
 [[clang::export_name("tv_sensors")]] std::uint32_t TvSensors() {
     result.clear();
     for (int position = 0; position < SelectorLength; ++position) {
@@ -257,32 +319,43 @@ extern "C" {
         const std::string name = position == CertificatePosition ? "" : SensorAt(position).Name();
         result += name + '\t' + ItemTextAt(position) + '\t' + std::string(SignalUnitCaption(captions.Index)) + '\t' +
                   std::string(SignalFieldName(captions.Index)) + '\t' + (kind == SensorKind::Thermocouple ? "1" : "0") +
-                  '\n';
+                  '\t' + (FollowsMethod(position) ? "1" : "0") + '\n';
     }
     return static_cast<std::uint32_t>(result.size());
 }
 
+// The methods, one line each: the name as the converter's --method spells it and the choice's text,
+// separated by a tab. The first is the converter's default.
+[[clang::export_name("tv_methods")]] std::uint32_t TvMethods() {
+    result.clear();
+    for (const MethodItem& item : MethodItems)
+        result += std::string(item.Name) + '\t' + std::string(item.ItemText) + '\n';
+    return static_cast<std::uint32_t>(result.size());
+}
+
+// Chooses the method of the graduations, named as the converter's --method names it (any letter case):
+// its line in tv_methods, and the chosen sensor is found again for it. For another name -1 and the
+// message; the method stays as it was.
+[[clang::export_name("tv_choose_method")]] int TvChooseMethod(std::uint32_t length) {
+    const std::string_view name = InputText(length);
+    const std::optional<Method> method = FindMethod(name);
+    if (!method) {
+        result = ForAlert("计算方法须为 table 或 equation，不能是 '" + std::string(name) + "'");
+        return -1;
+    }
+    choice.ChosenMethod = *method;
+    FindChosenSensor();
+    result.clear();
+    return static_cast<int>(*method);
+}
+
 // Chooses the sensor of the name in the input buffer, any name the converter takes (a designation in
-// any letter case or an index 0 to 16, PT1000, "CVD:…"): its selector position. For a name that makes
+// any letter case or an index 0 to 16, PT1000, "CVD:…"), converted by the chosen method: its selector
+// position. For a name that makes
 // no sensor -1, with the converter's message in the result; no sensor is chosen then.
 [[clang::export_name("tv_choose_sensor")]] int TvChooseSensor(std::uint32_t length) {
-    const std::string name(InputText(length));
-    SensorLookup lookup = FindSensor(name);
-    choice.ChosenSensor = std::move(lookup.Found);
-    choice.SensorMessage.clear();
-    if (lookup.NoNumber) {
-        const std::string lead = "sensor " + name + ": ";
-        choice.SensorMessage = ForAlert(lead + lookup.NoNumber->Message() + " (" + lookup.Refusal + ")",
-                                        lead.size() + 1 + lookup.NoNumber->StopsAt());
-    } else if (!lookup.Refusal.empty()) {
-        choice.SensorMessage = ForAlert("sensor " + name + ": " + lookup.Refusal);
-    } else if (!choice.ChosenSensor) {
-        choice.SensorMessage =
-            ForAlert("unknown graduation '" + name +
-                     "'; use a designation such as K or PT100, or an index 0 to 16, or a platinum sensor PT1000, "
-                     "PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β");
-    }
-    ReadJunction();
+    choice.SensorName = std::string(InputText(length));
+    FindChosenSensor();
     if (!choice.ChosenSensor) {
         result = choice.SensorMessage;
         return -1;
@@ -345,12 +418,34 @@ extern "C" {
     return outcome.Value().Kind == OutcomeKind::OutOfRange ? ShownInRed : Shown;
 }
 
-// The chosen sensor's reference table with the chosen unit and junction, from, to and step being the
-// three texts in the input buffer one after the other (an empty one: the sensor's range, 1 degree):
-// as CSV (csv 1) exactly as `tarnvell-convert --table --csv` writes it, otherwise tab-separated with the
-// decimal separator given. Shown, or Message and the reason why there is no table.
-[[clang::export_name("tv_table")]] int TvTable(int csv, std::uint32_t separator, std::uint32_t fromLength,
-                                               std::uint32_t toLength, std::uint32_t stepLength) {
+// The chosen sensor's sensitivity at the temperature of the input text, in the chosen unit, as
+// `tarnvell-convert --sensitivity` writes it: Shown or ShownInRed (out of range) with the text, a tab
+// and the unit ("µV/℃", "Ω/℉"); the empty text and a sign give an empty text. For a text that is no
+// number, and while no sensor is chosen, the message (Message). The junction changes no sensitivity.
+[[clang::export_name("tv_sensitivity")]] int TvSensitivity(std::uint32_t separator, std::uint32_t length) {
+    if (!choice.ChosenSensor) {
+        result = choice.SensorMessage;
+        return Message;
+    }
+    const Sensor& sensor = *choice.ChosenSensor;
+    const OrConvertFault<ConversionOutcome> outcome =
+        sensor.TryToSensitivity(InputText(length), choice.Unit, SeparatorText(separator));
+    if (!outcome.HasValue()) {
+        result = NoNumberMessage("", outcome.Fault());
+        return Message;
+    }
+    result = std::string(outcome.Value().ShownText()) + '\t' + SensitivityUnitText(sensor, choice.Unit);
+    return outcome.Value().Kind == OutcomeKind::OutOfRange ? ShownInRed : Shown;
+}
+
+// The chosen sensor's reference table with the chosen method, unit and junction, from, to and step being
+// the three texts in the input buffer one after the other (an empty one: the sensor's range, 1 degree),
+// with the sensitivity as a third column when `sensitivity` is 1: as CSV (csv 1) exactly as
+// `tarnvell-convert --table --csv` writes it, otherwise tab-separated with the decimal separator given.
+// Shown, or Message and the reason why there is no table.
+[[clang::export_name("tv_table")]] int TvTable(int csv, int sensitivity, std::uint32_t separator,
+                                               std::uint32_t fromLength, std::uint32_t toLength,
+                                               std::uint32_t stepLength) {
     if (!Hindrance().empty()) {
         result = Hindrance();
         return Message;
@@ -359,8 +454,12 @@ extern "C" {
     const auto given = [](std::string_view text) {
         return text.empty() ? std::nullopt : std::optional<std::string>(text);
     };
-    const TableRequest request{given(texts.substr(0, fromLength)), given(texts.substr(fromLength, toLength)),
-                               given(texts.substr(fromLength + toLength, stepLength)), choice.Unit, csv != 0};
+    const TableRequest request{given(texts.substr(0, fromLength)),
+                               given(texts.substr(fromLength, toLength)),
+                               given(texts.substr(fromLength + toLength, stepLength)),
+                               choice.Unit,
+                               csv != 0,
+                               sensitivity != 0};
     const std::string separatorText = SeparatorText(separator);
     const TablePlanOutcome plan = PlanTable(*choice.ChosenSensor, request, separatorText);
     if (!plan.Plan) {
@@ -371,13 +470,18 @@ extern "C" {
     return Shown;
 }
 
-// The description of the sensor at a selector position, each line ended by a line feed.
+// The description of the sensor at a selector position, each line ended by a line feed; with the
+// equation method, a sensor that follows it says so and gives the equation's range.
 [[clang::export_name("tv_description")]] std::uint32_t TvDescription(int position) {
     result.clear();
     CheckedPosition(position);
-    const std::vector<std::string> lines = position < GraduationCount
-                                               ? DescriptionLines(position, GraduationAt(position).ItemText)
-                                               : PlatinumDescription(position);
+    std::vector<std::string> lines = position < GraduationCount
+                                         ? DescriptionLines(position, GraduationAt(position).ItemText)
+                                         : PlatinumDescription(position);
+    if (choice.ChosenMethod == Method::Equation && FollowsMethod(position)) {
+        for (std::string& line : EquationLines(position))
+            lines.push_back(std::move(line));
+    }
     for (const std::string& line : lines)
         result += line + '\n';
     return static_cast<std::uint32_t>(result.size());

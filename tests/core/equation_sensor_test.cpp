@@ -212,6 +212,10 @@ TEST(EquationSensor, TextsAtTheEdgesOfTheRanges) {
     EXPECT_EQ(ByEquation("K").ToSensitivity("+", C, "."), ConversionOutcome::Cleared());
     EXPECT_EQ(ByEquation("K").ToSensitivity("1372.0001", C, "."), ConversionOutcome::OutOfRange());
     EXPECT_THROW(ByEquation("K").ToSensitivity("1,5", C, "."), EConvertError);
+    // The form that gives the fault as a value, for the module built without exceptions.
+    const OrConvertFault<ConversionOutcome> noNumber = ByEquation("K").TryToSensitivity("1,5", C, ".");
+    ASSERT_FALSE(noNumber.HasValue());
+    EXPECT_EQ(noNumber.Fault().Message(), "'1,5' is not a valid floating point value");
     EXPECT_EQ(ByEquation("K").ToSensitivity("1,5", C, ","), ConversionOutcome::Converted("39,5228"));
 }
 

@@ -358,6 +358,11 @@ TEST(SensorNames, GraduationsStandardPlatinumAndCertificates) {
     EXPECT_EQ(pt1000.Name(), "PT1000");
     EXPECT_FALSE(pt1000.Graduation());
     EXPECT_FALSE(pt1000.IsThermocouple());
+    // A graduation follows the method it was found with; the platinum sensors have one way only.
+    EXPECT_EQ(Named("k").MethodFollowed(), Method::Table);
+    EXPECT_EQ(FindSensor("K", Method::Equation).Found->MethodFollowed(), Method::Equation);
+    EXPECT_EQ(FindSensor("PT1000", Method::Equation).Found->MethodFollowed(), std::nullopt);
+    EXPECT_EQ(Named("CVD:100,3.9083e-3,-5.775e-7").MethodFollowed(), std::nullopt);
     EXPECT_EQ(Named("Pt500").ToSignal("0", TemperatureUnit::Celsius, "."), ConversionOutcome::Converted("500"));
     EXPECT_EQ(Named("cvd:100,3.9083e-3,-5.775e-7,-4.183e-12").ToSignal("100", TemperatureUnit::Celsius, "."),
               ConversionOutcome::Converted("138.5055"));

@@ -1,9 +1,11 @@
 // The page's module, called through the page's own core.js as the page calls it, must give what the
-// native converter gives: for every sensor of the page's selector and a certificate in both forms, in
-// °C, °F and K, thermocouples with and without a reference junction, on a grid of temperatures around
-// the sensor's range and of signals around its signal range, with a point and with a comma; texts that
+// native converter gives: for every sensor of the page's selector and a certificate in both forms, the
+// graduations by their tables and by their equations, in °C, °F and K, thermocouples with and without a
+// reference junction, on a grid of temperatures around the sensor's range and of signals around its
+// signal range, with a point and with a comma; the sensitivity on the grid of temperatures; texts that
 // are no numbers with the converter's message; reference tables as CSV byte for byte and as tab-separated
-// text; and the converter's refusals of sensors, junctions and table bounds.
+// text, by either method and with the sensitivity column; and the converter's refusals of sensors,
+// methods, junctions and table bounds.
 //   node page_module_matches_native.mjs PAGE_MODULE.wasm CORE_JS NATIVE_CONVERTER
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -37,23 +39,39 @@ const nativeMessage = (stderr) => stderr.replace(/^tarnvell-convert: /, '').repl
 // refused with the converter's message.
 const OddTexts = ['', '-', '+', 'abc', ' 12 ', '1e3', '1,5', '1.5', '-0', '3-5', '1e9999', '.'];
 
-// One sensor, unit, separator and junction: both directions on their grids. Returns the signal grid's
-// bounds found on the way, for the tables.
-function compareConversions(sensor, unit, separator, junction) {
-  const label = `${sensor} in ${unit}${junction ? ` with the junction at ${junction}` : ''}${separator === ',' ? ', comma' : ''}`;
+// Temperatures from 300 degrees below the lowest range to 300 above the highest, on an uneven step,
+// written with the separator.
+function temperatureGrid(unit, separator) {
+  const [low, high, step] = { C: [-300, 1850, 0.4321], F: [-508, 3362, 0.7777], K: [-26, 2123, 0.4321] }[unit];
+  const temperatures = [];
+  for (let t = low; t <= high; t += step) temperatures.push(t.toFixed(4).replace('.', separator));
+  return temperatures;
+}
+
+// The module's sensitivity as compareTexts compares it: the text, red out of range, or the message.
+function sensitivityOf(separator, text) {
+  const outcome = core.sensitivity(separator, text);
+  return outcome.error !== undefined ? outcome : { text: outcome.text, red: outcome.red };
+}
+
+// One sensor, method, unit, separator and junction: both directions on their grids, and the sensitivity
+// on the grid of temperatures (which the junction leaves as it is).
+function compareConversions(sensor, unit, separator, junction, method = 'table') {
+  const label = `${sensor}${method === 'table' ? '' : ` by ${method}`} in ${unit}${junction ? ` with the junction at ${junction}` : ''}${separator === ',' ? ', comma' : ''}`;
+  if (core.chooseMethod(method).error) return fail(label, 'the module refuses the method');
   if (core.chooseSensor(sensor).error) return fail(label, `the module refuses the sensor: ${core.chooseSensor(sensor).error}`);
   if (core.chooseUnit(unit).error) return fail(label, 'the module refuses the unit');
   const junctionSet = core.setJunction(junction, separator);
   if (junctionSet.error) return fail(label, `the module refuses the junction: ${junctionSet.error}`);
-  const options = ['--unit', unit, '--separator', separator, ...(junction ? ['--reference-junction', junction] : [])];
+  const options = ['--method', method, '--unit', unit, '--separator', separator,
+    ...(junction ? ['--reference-junction', junction] : [])];
   const write = (value) => (separator === ',' ? value.replace('.', ',') : value);
 
-  // Temperatures from 300 degrees below the lowest range to 300 above the highest, on an uneven step.
-  const [low, high, step] = { C: [-300, 1850, 0.4321], F: [-508, 3362, 0.7777], K: [-26, 2123, 0.4321] }[unit];
-  const temperatures = [];
-  for (let t = low; t <= high; t += step) temperatures.push(write(t.toFixed(4)));
-  const toSignal = compareTexts(`${label}, temperatures`, [sensor, '--to-signal', ...options], temperatures.concat(OddTexts),
+  const temperatures = temperatureGrid(unit, separator).concat(OddTexts);
+  const toSignal = compareTexts(`${label}, temperatures`, [sensor, '--to-signal', ...options], temperatures,
     (text) => core.convert(false, separator, text));
+  compareTexts(`${label}, sensitivity`, [sensor, '--sensitivity', ...options], temperatures,
+    (text) => sensitivityOf(separator, text));
 
   // Signals around the range that the temperatures gave, from 5% below to 5% above.
   const signals = toSignal.filter((text) => text !== '' && text !== OutOfRange).map((text) => Number(text.replace(',', '.')));
@@ -104,30 +122,61 @@ function check(name, actual, expected) {
   else fail(name, `${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
 }
 
-// Every sensor of the selector and the certificates in each unit; thermocouples with a junction too,
-// given in the unit of the case (25 °C, 77 °F, 298.15 K).
+// Every sensor of the selector and the certificates in each unit, the sensors that the method changes
+// by either method (the platinum sensors take both alike); thermocouples with a junction too, given in
+// the unit of the case (25 °C, 77 °F, 298.15 K).
+const methods = core.methods().map(({ name }) => name);
+check('the methods: the converter\'s default first', methods, ['table', 'equation']);
+check('the method changes the seventeen graduations only', sensors.map(({ followsMethod }) => (followsMethod ? 1 : 0)).join(''),
+  `${'1'.repeat(17)}0000`);
 const Junctions = { C: '25', F: '77', K: '298.15' };
 for (const unit of ['C', 'F', 'K']) {
-  for (const { name, thermocouple } of named) {
-    compareConversions(name, unit, '.', '');
-    if (thermocouple) compareConversions(name, unit, '.', Junctions[unit]);
+  for (const method of methods) {
+    for (const { name, thermocouple, followsMethod } of named) {
+      if (method !== 'table' && !followsMethod) continue;
+      compareConversions(name, unit, '.', '', method);
+      if (thermocouple) compareConversions(name, unit, '.', Junctions[unit], method);
+    }
   }
   for (const name of certificates) compareConversions(name, unit, '.', '');
 }
-// A comma as the separator, in the texts and the junction; names by index and in lower case.
+// A comma as the separator, in the texts and the junction; names by index and in lower case; the
+// platinum sensors by the equation method, as the converter takes it for them.
 compareConversions('K', 'F', ',', '-10,5');
+compareConversions('K', 'K', ',', '300,5', 'equation');
 compareConversions('PT1000', 'C', ',', '');
 compareConversions(certificates[1], 'K', ',', '');
 compareConversions('3', 'C', '.', '');
 compareConversions('pt500', 'K', '.', '');
+compareConversions('PT200', 'F', '.', '', 'equation');
+compareConversions(certificates[0], 'C', '.', '', 'EQUATION');
 
-// Chosen by any name, the sensor is the selector's entry.
-for (const [name, position] of [['k', 3], ['3', 3], ['Pt200', 19], ['cu50', 10], [certificates[0], 20]]) {
-  check(`'${name}' chooses position ${position}`, core.chooseSensor(name).position, position);
+// Chosen by any name, by either method, the sensor is the selector's entry.
+for (const method of methods) {
+  core.chooseMethod(method);
+  for (const [name, position] of [['k', 3], ['3', 3], ['Pt200', 19], ['cu50', 10], [certificates[0], 20]]) {
+    check(`'${name}' by ${method} chooses position ${position}`, core.chooseSensor(name).position, position);
+  }
 }
 
+// By the equation method the description of a graduation ends with the equation's range, the
+// converter's --list --method equation; that of a sensor the method leaves alone has no such line.
+core.chooseMethod('equation');
+const equationList = convert(['--list', '--method', 'equation']).stdout.split('\n').filter(Boolean).map((line) => line.split('\t'));
+for (const [position, { name, followsMethod }] of named.entries()) {
+  const lines = core.description(position).split('\n').filter(Boolean);
+  const listed = equationList.find((fields) => fields[1] === name);
+  const expected = followsMethod ? `测温范围：${listed[4]}～${listed[5]}℃` : lines.at(-1);
+  check(`${name} by equation: the description ${followsMethod ? 'gives the equation\'s range' : 'is the platinum sensor\'s'}`,
+    [lines.at(-1), lines.some((line) => line.startsWith('按公式法'))], [expected, followsMethod]);
+}
+core.chooseMethod('table');
+check('by the table method no description says 公式法', named.some((_, position) => core.description(position).includes('公式法')),
+  false);
+
 // Reference tables: the module's CSV is the converter's --csv byte for byte, its text the converter's
-// table with the same separator.
+// table with the same separator; by either method, with the sensitivity as a third column or without.
+// [sensor, unit, junction, from, to, step, method, sensitivity]
 const tables = [
   ['K', 'C', '', '0', '100', '10'],
   ['S', 'C', '', '', '', ''],
@@ -138,27 +187,45 @@ const tables = [
   ['K', 'F', '77', '32', '2000', '3.3'],
   ['T', 'K', '250', '', '', '7'],
   ['CU50', 'C', '', '-50', '150', '100'],
+  ['K', 'C', '', '', '', '', 'equation'],
+  ['K', 'C', '', '0', '100', '10', 'table', true],
+  ['S', 'C', '', '1700', '1768.1', '0.1', 'equation', true],
+  ['B', 'K', '', '', '', '3', 'equation', true],
+  ['E', 'F', '77', '', '', '2.5', 'equation', true],
+  ['PT100', 'C', '', '', '', '', 'equation', true],
+  ['BA3', 'F', '', '', '', '0.1', 'equation'],
+  ['PT1000', 'C', '', '', '', '5', 'equation', true],
+  [certificates[1], 'F', '', '', '', '', 'table', true],
 ];
 for (const row of tables) {
-  const [sensor, unit] = row;
+  const [sensor, unit, , , , , method = 'table', sensitivity = false] = row;
+  core.chooseMethod(method);
   core.chooseSensor(sensor);
   core.chooseUnit(unit);
   // The texts of junction, from, to and step with the separator in use: CSV reads them with it too.
   for (const [csv, separator] of [[true, '.'], [true, ','], [false, '.'], [false, ',']]) {
-    const [junction, from, to, step] = row.slice(2).map((text) => text.replace('.', separator));
+    const [junction, from, to, step] = row.slice(2, 6).map((text) => text.replace('.', separator));
     core.setJunction(junction, separator);
-    const args = [sensor, '--table', '--unit', unit, ...(junction ? ['--reference-junction', junction] : []),
-      ...(from ? ['--from', from] : []), ...(to ? ['--to', to] : []), ...(step ? ['--step', step] : [])];
+    const args = [sensor, '--table', '--method', method, '--unit', unit, ...(junction ? ['--reference-junction', junction] : []),
+      ...(from ? ['--from', from] : []), ...(to ? ['--to', to] : []), ...(step ? ['--step', step] : []),
+      ...(sensitivity ? ['--sensitivity'] : [])];
     const name = `table ${args.slice(1).join(' ')}${csv ? ' --csv' : ''}${separator === ',' ? ', comma' : ''}`;
     const run = spawnSync(native, [...args, ...(csv ? ['--csv'] : []), '--separator', separator],
       { env: { ...process.env, LC_ALL: 'C.UTF-8' }, maxBuffer: 1 << 28 });
-    const outcome = core.table(csv, separator, from, to, step);
+    const outcome = core.table(csv, separator, from, to, step, sensitivity);
     if (run.status !== 0) fail(name, `natively status ${run.status}: ${run.stderr}`);
     else if (outcome.error !== undefined) fail(name, `the module refuses it: ${outcome.error}`);
     else if (Buffer.compare(Buffer.from(outcome.bytes), run.stdout) !== 0) fail(name, 'the bytes differ');
     else console.log(`ok   ${name}: ${run.stdout.length} bytes`);
+    // The sensitivity's unit that the page shows is the CSV heading's, with the page's marks.
+    if (csv && sensitivity && run.status === 0) {
+      const heading = run.stdout.toString().split('\r\n')[0].match(/Sensitivity \((.*)\)$/)?.[1];
+      check(`... the sensitivity's unit ${heading}`, core.sensitivity(separator, '').unit,
+        heading?.replace('°C', '℃').replace('°F', '℉'));
+    }
   }
 }
+core.chooseMethod('table');
 
 // What the converter refuses, the module refuses: sensors with the converter's very message (the
 // unknown name's message leaves out the converter's options), junctions and table bounds in its own
@@ -168,6 +235,19 @@ for (const name of ['CVD:0,3.9083e-3,-5.775e-7,-4.183e-12', 'CVD:100,1,2,3,4', '
   const run = convert([name, '--to-signal', '100']);
   check(`sensor ${name} refused with the converter's message`, core.chooseSensor(name).error, nativeMessage(run.stderr));
 }
+// A method the converter refuses leaves the one chosen (the equation: -5.8527 mV at -197.5 °C, the
+// table -5.8521).
+core.chooseSensor('K');
+core.chooseUnit('C');
+core.setJunction('', '.');
+core.chooseMethod('equation');
+const byEquation = convert(['K', '--method', 'equation', '--to-signal', '-197.5']).stdout.trim();
+for (const name of ['nonsense', 'tables', 'Equations', '']) {
+  const run = convert(['K', '--method', name, '--to-signal', '100']);
+  check(`method '${name}': refused by both, the method kept`,
+    [core.chooseMethod(name).error !== undefined, run.status, core.convert(false, '.', '-197.5').text], [true, 2, byEquation]);
+}
+core.chooseMethod('table');
 for (const name of ['nonsense', '17', 'PT', '']) {
   const run = convert([name, '--to-signal', '100']);
   const outcome = core.chooseSensor(name);
@@ -183,15 +263,28 @@ for (const [sensor, unit, junction] of [['K', 'C', '1371'], ['K', 'F', 'abc'], [
   check(`junction ${junction} ${unit} of ${sensor}: refused by both`, [refused, run.status], [true, 2]);
   check('... and the module converts nothing then', core.convert(false, '.', '100').error !== undefined, true);
 }
+// The method finds the sensor again, and the junction is judged for it: 1371 °C lies beyond K's table
+// (to 1370 °C) but within its equation (to 1372 °C).
+core.chooseSensor('K');
+core.chooseUnit('C');
+core.setJunction('1371', '.');
+check('junction 1371 °C of K by the table: refused', core.convert(false, '.', '100').error !== undefined, true);
+core.chooseMethod('equation');
+check('... by the equation: converted as the converter does', core.convert(false, '.', '100').text,
+  convert(['K', '--method', 'equation', '--reference-junction', '1371', '--to-signal', '100']).stdout.trim());
+core.chooseMethod('table');
+check('... by the table again: refused', core.convert(false, '.', '100').error !== undefined, true);
 core.setJunction('', '.');
-for (const [sensor, unit, from, to, step] of [['K', 'C', '-271', '', ''], ['K', 'C', '', '1370.5', ''],
+for (const [sensor, unit, from, to, step, method = 'table'] of [['K', 'C', '-271', '', ''], ['K', 'C', '', '1370.5', ''],
   ['PT100', 'C', '', '', '0.09'], ['PT100', 'C', '', '', '100.0001'], ['S', 'F', '10', '0', ''], ['S', 'C', '1.00001', '', ''],
-  ['S', 'C', 'x', '', ''], ['S', 'K', '', '', '1e3']]) {
+  ['S', 'C', 'x', '', ''], ['S', 'K', '', '', '1e3'], ['K', 'C', '', '1372.0001', '', 'equation'],
+  ['S', 'F', '-58.0001', '', '', 'equation'], ['CU50', 'C', '', '', '100.5', 'equation']]) {
+  core.chooseMethod(method);
   core.chooseSensor(sensor);
   core.chooseUnit(unit);
   const outcome = core.table(true, '.', from, to, step);
-  const args = [sensor, '--table', '--csv', '--unit', unit, ...(from ? ['--from', from] : []), ...(to ? ['--to', to] : []),
-    ...(step ? ['--step', step] : [])];
+  const args = [sensor, '--table', '--csv', '--method', method, '--unit', unit, ...(from ? ['--from', from] : []),
+    ...(to ? ['--to', to] : []), ...(step ? ['--step', step] : [])];
   const run = convert(args);
   check(`table ${args.slice(1).join(' ')}: refused by both`, [outcome.error !== undefined, run.status], [true, 2]);
 }

@@ -1,8 +1,8 @@
 // Drives the page in Debian's headless Chromium: graduations, the worked examples in both fields, the
 // red out-of-range text, the key filter under a point and a comma language, the alert, long pastes
-// and the fields' length limit; the converter's sensors, units, reference junction and tables, the
-// saved CSV against the native converter's, the choices in the address and the browser's storage; the
-// phone viewport and a reload with the server stopped.
+// and the fields' length limit; the converter's sensors, methods, units, reference junction, sensitivity
+// and tables, the saved CSV against the native converter's, the choices in the address and the browser's
+// storage; the phone viewport and a reload with the server stopped.
 //   node page_test.mjs PAGE_DIRECTORY PORT NATIVE_CONVERTER
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
@@ -92,6 +92,124 @@ const alertOf = (page) => page.$eval('#Alert1', (e) => e.textContent);
 const Graduations = { S: 0, B: 2, K: 3, PT100: 8 };
 const Positions = { PT1000: 17, PT500: 18, Certificate: 20 };
 const textOf = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
+const nativeOutput = (...args) => execFileSync(native, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+
+// Clicks 保存为 CSV and gives the name and bytes of the one file the page saved.
+async function savedCsv(page) {
+  const downloads = mkdtempSync(join(tmpdir(), 'tarnvell-downloads-'));
+  try {
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior',
+      { behavior: 'allow', downloadPath: downloads, browserContextId: page.browserContext().id });
+    await page.click('#Button2');
+    const done = () => readdirSync(downloads).filter((name) => !name.endsWith('.crdownload'));
+    for (let i = 0; i < 100 && done().length === 0; ++i) await sleep(100);
+    await sleep(100);  // a file still being written would be renamed by now
+    const [name] = done();
+    return name === undefined ? {} : { name, bytes: readFileSync(join(downloads, name)) };
+  } finally {
+    rmSync(downloads, { recursive: true, force: true });
+  }
+}
+
+// The method of the graduations: K by its equation in both fields, the sensitivity under the signal, the
+// method in the address and the storage, the table and its CSV by the method.
+async function methodTests() {
+  const page = await openPage('zh-CN');
+  const text = (...args) => nativeOutput(...args).toString().trim();
+  await choose(page, Graduations.K);
+  await typeInto(page, 'Edit1', '-197.5');
+  check('K by the table: -197.5 °C gives -5.8521, the table\'s sensitivity under the signal',
+    [await valueOf(page, 'Edit2'), await textOf(page, 'Label17')],
+    ['-5.8521', `灵敏度：${text('K', '--sensitivity', '-197.5')} µV/℃`]);
+  await page.select('#ComboBox4', 'equation');
+  check('the equation method converts the typed field again: -5.8527, and its derivative',
+    [await valueOf(page, 'Edit2'), await textOf(page, 'Label17')],
+    ['-5.8527', `灵敏度：${text('K', '--method', 'equation', '--sensitivity', '-197.5')} µV/℃`]);
+  check('... the address names it', await hashOf(page), '#sensor=K&method=equation');
+  check('... the description ends with the equation\'s range', (await valueOf(page, 'Memo1')).trimEnd().split('\n').at(-1),
+    '测温范围：-270～1372℃');
+  // [field typed into, text, other field, expected, sensitivity shown]
+  const examples = [
+    ['Edit1', '100', 'Edit2', '4.0962', '灵敏度：41.3686 µV/℃'],
+    ['Edit2', '4.096', 'Edit1', '99.9944', `灵敏度：${text('K', '--method', 'equation', '--sensitivity', '99.9944')} µV/℃`],
+    ['Edit1', '1372', 'Edit2', '54.8864', `灵敏度：${text('K', '--method', 'equation', '--sensitivity', '1372')} µV/℃`],
+    ['Edit1', '1372.0001', 'Edit2', '温度超出范围', ''],
+    ['Edit2', '60', 'Edit1', '温度超出范围', ''],
+    ['Edit1', '', 'Edit2', '', ''],
+    ['Edit1', '-', 'Edit2', '', ''],
+  ];
+  for (const [field, typed, other, expected, sensitivity] of examples) {
+    await typeInto(page, field, typed);
+    check(`K by equation, ${field} '${typed}': ${other} and the sensitivity`,
+      [await valueOf(page, other), await textOf(page, 'Label17')], [expected, sensitivity]);
+  }
+  await page.select('#ComboBox2', 'F');
+  await typeInto(page, 'Edit1', '212');
+  check('in °F, 212 gives 4.0962 and 22.9825 µV/℉', [await valueOf(page, 'Edit2'), await textOf(page, 'Label17')],
+    ['4.0962', '灵敏度：22.9825 µV/℉']);
+  await typeInto(page, 'Edit3', '77');
+  check('a junction changes the signal, not the sensitivity', [await valueOf(page, 'Edit2'), await textOf(page, 'Label17')],
+    [text('K', '--method', 'equation', '--unit', 'F', '--reference-junction', '77', '--to-signal', '212'), '灵敏度：22.9825 µV/℉']);
+  await typeInto(page, 'Edit3', '');
+  await page.select('#ComboBox2', 'C');
+  await typeInto(page, 'Edit1', '100');
+  await choose(page, Graduations.PT100);
+  check('another sensor: the fields keep their texts, the sensitivity is its own at Edit1\'s temperature',
+    [await valueOf(page, 'Edit1'), await textOf(page, 'Label17')],
+    ['100', `灵敏度：${text('PT100', '--method', 'equation', '--sensitivity', '100')} Ω/℃`]);
+
+  // The platinum sensors convert one way: no choice of method for them, none in the address; the
+  // method chosen stays for the graduations.
+  await choose(page, Positions.PT1000);
+  check('PT1000: no method shown or named', [await isHidden(page, 'ComboBox4'), await hashOf(page)], [true, '#sensor=PT1000']);
+  await choose(page, Graduations.K);
+  check('K again: by its equation', [await isHidden(page, 'ComboBox4'), await valueOf(page, 'ComboBox4'), await hashOf(page)],
+    [false, 'equation', '#sensor=K&method=equation']);
+
+  // The table and its CSV by the equation, with the sensitivity as a third column when asked.
+  await typeInto(page, 'Edit8', '-270');
+  await typeInto(page, 'Edit9', '1372');
+  await typeInto(page, 'Edit10', '1');
+  const plain = await savedCsv(page);
+  check('K-equation.csv is the converter\'s --method equation --table --csv byte for byte',
+    [plain.name, plain.bytes !== undefined && Buffer.compare(plain.bytes,
+      nativeOutput('K', '--method', 'equation', '--table', '--from', '-270', '--to', '1372', '--step', '1', '--csv')) === 0],
+    ['K-equation.csv', true]);
+  await page.click('#CheckBox1');
+  await typeInto(page, 'Edit8', '0');
+  await typeInto(page, 'Edit9', '100');
+  await typeInto(page, 'Edit10', '50');
+  await page.click('#Button1');
+  const rows = await page.$$eval('#StringGrid1 tr', (list) => list.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  const nativeRows = text('K', '--method', 'equation', '--table', '--from', '0', '--to', '100', '--step', '50', '--sensitivity')
+    .split('\n').map((line) => line.split('\t'));
+  check('the table with the sensitivity column on the page', [rows[0], rows.slice(1), rows[3]],
+    [['温度 ℃', '电势 mV', '灵敏度 µV/℃'], nativeRows, ['100', '4.0962', '41.3686']]);
+  const withSensitivity = await savedCsv(page);
+  check('... saved as the converter\'s --sensitivity --csv byte for byte',
+    withSensitivity.bytes !== undefined && Buffer.compare(withSensitivity.bytes, nativeOutput('K', '--method', 'equation',
+      '--table', '--from', '0', '--to', '100', '--step', '50', '--sensitivity', '--csv')) === 0, true);
+
+  // A link opens on the method it names; the storage keeps the method and the column over a new visit.
+  const linked = await openPage('zh-CN', '#sensor=K&method=equation');
+  await typeInto(linked, 'Edit2', '4.096');
+  check('#sensor=K&method=equation opens on K by its equation: 4.096 mV gives 99.9944',
+    [await valueOf(linked, 'ComboBox1'), await valueOf(linked, 'ComboBox4'), await valueOf(linked, 'Edit1')],
+    [String(Graduations.K), 'equation', '99.9944']);
+  await linked.evaluate(() => { location.hash = '#sensor=K'; });
+  await linked.waitForFunction(() => document.getElementById('ComboBox4').value === 'table');
+  check('an address without a method: the table, the typed field converted again', await valueOf(linked, 'Edit1'),
+    text('K', '--to-temperature', '4.096'));
+  await linked.evaluate(() => { location.hash = '#sensor=K&method=formula'; });
+  await linked.waitForFunction(() => document.getElementById('Alert1').textContent !== '');
+  check('a method the converter refuses: the message, the table',
+    [await alertOf(linked), await valueOf(linked, 'ComboBox4')], ["计算方法须为 table 或 equation，不能是 'formula'", 'table']);
+  const again = await openPage('zh-CN', '', page.browserContext());
+  check('a new visit: K by its equation with the sensitivity column, the address shown',
+    [await valueOf(again, 'ComboBox4'), await again.$eval('#CheckBox1', (e) => e.checked), await hashOf(again)],
+    ['equation', true, '#sensor=K&method=equation']);
+}
 const isHidden = (page, id) => page.$eval(`#${id}`, (e) => e.closest('[hidden]') !== null);
 const hashOf = (page) => page.evaluate(() => location.hash);
 
@@ -246,6 +364,10 @@ try {
     [await valueOf(page, 'ComboBox1'), await valueOf(page, 'ComboBox2'), await valueOf(page, 'Edit3'),
       await page.$eval('#Label2', (e) => e.textContent), await page.evaluate(() => location.hash)],
     ['0', 'C', '', '℃ 温度', '']);
+  check('... by the table, no sensitivity yet, no sensitivity column',
+    [await page.$$eval('#ComboBox4 option', (list) => list.map((o) => `${o.value} ${o.textContent}`)), await valueOf(page, 'ComboBox4'),
+      await textOf(page, 'Label17'), await page.$eval('#CheckBox1', (e) => e.checked)],
+    [['table 分度表法', 'equation 公式法'], 'table', '', false]);
 
   // Worked examples: [graduation, field typed into, text, other field, expected, red]
   const examples = [
@@ -346,6 +468,7 @@ try {
   check('no script errors on the pages', pageErrors, []);
 
   await converterTests();
+  await methodTests();
   check('no script errors on the pages', pageErrors, []);
 
   // Offline: once the worker has cached everything, a reload with the server stopped still converts.

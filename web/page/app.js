@@ -1,5 +1,5 @@
-// The page's behaviour: the main window's, and the converter's sensors, units, reference junction and
-// reference tables, on the core compiled to WebAssembly (tarnvell-core.wasm, called through core.js).
+// The page's behaviour: the main window's, and the converter's sensors, methods, units, reference
+// junction, sensitivity and reference tables, on the core compiled to WebAssembly (tarnvell-core.wasm, called through core.js).
 // Every conversion, check and message text comes from the module; this file only moves texts between
 // the controls, the module, the address and the browser's storage.
 import { coreCalls } from './core.js';
@@ -24,13 +24,15 @@ function languageSeparator() {
   return parts.find((part) => part.type === 'decimal')?.value === ',' ? ',' : '.';
 }
 
-// What the user has chosen, in the converter's spellings where it has them (sensor, unit, junction), and
-// what the certificate's and the table's fields hold. Kept in the browser's storage under StorageKey;
-// sensor, unit and junction also in the address: #sensor=K&unit=F&junction=25.
+// What the user has chosen, in the converter's spellings where it has them (sensor, method, unit,
+// junction), and what the certificate's and the table's fields hold. Kept in the browser's storage under
+// StorageKey; sensor, method, unit and junction also in the address:
+// #sensor=K&method=equation&unit=F&junction=25.
 const StorageKey = 'tarnvell.page';
-const AddressKeys = ['sensor', 'unit', 'junction'];
+const AddressKeys = ['sensor', 'method', 'unit', 'junction'];
 const Defaults = Object.freeze({
   sensor: 'S',
+  method: 'table',
   unit: 'C',
   junction: '',
   form: 'CVD',
@@ -38,7 +40,10 @@ const Defaults = Object.freeze({
   from: '',
   to: '',
   step: '',
+  sensitivity: false,  // the table's third column
 });
+// What an address leaves out is the default.
+const addressDefaults = () => Object.fromEntries(AddressKeys.map((key) => [key, Defaults[key]]));
 
 // The stored choices, each checked for its type; the defaults for what is missing or spoilt.
 function storedChoices() {
@@ -51,7 +56,7 @@ function storedChoices() {
     if (key === 'coefficients') {
       if (Array.isArray(stored.coefficients) && stored.coefficients.length === 4 &&
           stored.coefficients.every((text) => typeof text === 'string')) choices.coefficients = [...stored.coefficients];
-    } else if (typeof stored[key] === 'string') {
+    } else if (typeof stored[key] === typeof Defaults[key]) {
       choices[key] = stored[key];
     }
   }
@@ -64,8 +69,8 @@ function store(choices) {
   } catch {}  // without storage the choices last as long as the page
 }
 
-// The address's choices: sensor, unit and junction as they are written there, or null for an address
-// that names none of them. A value that is no valid %-encoding is taken as written.
+// The address's choices: sensor, method, unit and junction as they are written there, or null for an
+// address that names none of them. A value that is no valid %-encoding is taken as written.
 function addressChoices() {
   const found = {};
   for (const part of location.hash.slice(1).split('&')) {
@@ -109,6 +114,7 @@ async function start() {
   const [combo, edit1, edit2, label2, label3, memo, alert] =
     ['ComboBox1', 'Edit1', 'Edit2', 'Label2', 'Label3', 'Memo1', 'Alert1'].map(byId);
   const [unitBox, junctionPanel, junctionField] = ['ComboBox2', 'Panel1', 'Edit3'].map(byId);
+  const [methodPanel, methodBox, sensitivityLabel, sensitivityBox] = ['Panel4', 'ComboBox4', 'Label17', 'CheckBox1'].map(byId);
   const [certificatePanel, formBox] = ['Panel2', 'ComboBox3'].map(byId);
   const coefficientFields = ['Edit4', 'Edit5', 'Edit6', 'Edit7'].map(byId);
   const coefficientLabels = ['Label8', 'Label9', 'Label10', 'Label11'].map(byId);
@@ -118,6 +124,8 @@ async function start() {
   const sensors = core.sensors();
   const certificatePosition = sensors.length - 1;
   sensors.forEach(({ item }, position) => combo.add(new Option(item, String(position))));
+  const methods = core.methods();
+  for (const { name, item } of methods) methodBox.add(new Option(item, name));
   const [version, terms] = core.about();
   byId('Version1').textContent = version;
   byId('Terms1').textContent = terms;
@@ -137,15 +145,29 @@ async function start() {
   };
 
   // What the sensor at a selector position shows: its description, the signal's caption and name, the
-  // junction field for a thermocouple, the coefficients for the certificate.
+  // method for a sensor that converts by either, the junction field for a thermocouple, the coefficients
+  // for the certificate.
   const showSensor = (position) => {
     const sensor = sensors[position];
     combo.selectedIndex = position;
     memo.value = core.description(position);
     label3.textContent = sensor.caption;
     edit2.setAttribute('aria-label', sensor.fieldName);
+    methodPanel.hidden = !sensor.followsMethod;
     junctionPanel.hidden = !sensor.thermocouple;
     certificatePanel.hidden = position !== certificatePosition;
+  };
+  // The sensitivity at the temperature that Edit1 shows, under the signal; nothing while Edit1 holds no
+  // temperature of the range.
+  const showSensitivity = () => {
+    let outcome;
+    try {
+      outcome = core.sensitivity(separator, edit1.value);
+    } catch {  // the module failed: the conversion's own call shows why
+      outcome = { error: '' };
+    }
+    const shown = outcome.error === undefined && !outcome.red && outcome.text !== '';
+    sensitivityLabel.textContent = shown ? `灵敏度：${outcome.text} ${outcome.unit}` : '';
   };
   const showUnit = () => {
     unitBox.value = choices.unit;
@@ -162,10 +184,14 @@ async function start() {
     });
   };
 
-  // The address shows the choices that the converter also knows: the sensor, a unit other than °C and
-  // a junction temperature of a thermocouple. Replaced, so that choosing makes no history.
+  // The address shows the choices that the converter also knows: the sensor, a method other than the
+  // table for a sensor that converts by either, a unit other than °C and a junction temperature of a
+  // thermocouple. Replaced, so that choosing makes no history.
   const showAddress = () => {
     let address = `#sensor=${addressText(choices.sensor)}`;
+    if (choices.method !== Defaults.method && sensors[combo.selectedIndex].followsMethod) {
+      address += `&method=${addressText(choices.method)}`;
+    }
     if (choices.unit !== 'C') address += `&unit=${addressText(choices.unit)}`;
     if (choices.junction !== '' && sensors[combo.selectedIndex].thermocouple) {
       address += `&junction=${addressText(choices.junction)}`;
@@ -177,10 +203,20 @@ async function start() {
     showAddress();
   };
 
-  // Takes choices from the address or the storage: a unit or a sensor name that the converter refuses
-  // shows its message and leaves °C or S. Returns the messages to show.
+  // Takes choices from the address or the storage: a method, a unit or a sensor name that the converter
+  // refuses shows its message and leaves the table, °C or S. Returns the messages to show.
   const apply = () => {
     const messages = [];
+    const method = core.chooseMethod(choices.method);
+    if (method.error) {
+      messages.push(method.error);
+      choices.method = Defaults.method;
+      core.chooseMethod(choices.method);
+    } else {
+      choices.method = methods[method.method].name;
+    }
+    methodBox.value = choices.method;
+    sensitivityBox.checked = choices.sensitivity;
     const unit = core.chooseUnit(choices.unit);
     if (unit.error) {
       messages.push(unit.error);
@@ -227,13 +263,14 @@ async function start() {
     } catch (error) {  // the module failed (a trap, no memory left): its message, not an old result
       outcome = { error: String(error) };
     }
-    if (outcome.error !== undefined) {
+    if (outcome.error === undefined) {
+      alert.textContent = '';
+      other.value = outcome.text;
+      other.classList.toggle('red', outcome.red);
+    } else {
       alert.textContent = outcome.error;
-      return;
     }
-    alert.textContent = '';
-    other.value = outcome.text;
-    other.classList.toggle('red', outcome.red);
+    showSensitivity();
   };
   // After a change of the unit, junction or coefficients: the typed field converts again, or, with
   // nothing typed yet, the alert shows what keeps the page from converting.
@@ -243,6 +280,7 @@ async function start() {
       convertFrom(typedField, true);
     } else {
       showMessages([core.convert(false, separator, '').error]);
+      showSensitivity();
     }
   };
   for (const field of [edit1, edit2]) {
@@ -262,10 +300,20 @@ async function start() {
     // A certificate with nothing typed yet is no mistake yet: its description says what to type.
     const untyped = position === certificatePosition && choices.coefficients.every((text) => text === '');
     showMessages([untyped ? '' : sensor.error ?? core.setJunction(choices.junction, separator).error]);
+    // The fields keep their texts, as in the window; the sensitivity is the new sensor's at Edit1's.
+    showSensitivity();
     keep();
     memo.focus();
     memo.setSelectionRange(0, 0);
     memo.scrollTop = 0;
+  });
+  // Another method finds the sensor again: its description, range, table and junction are the method's.
+  methodBox.addEventListener('change', () => {
+    choices.method = methodBox.value;
+    core.chooseMethod(choices.method);
+    memo.value = core.description(combo.selectedIndex);
+    keep();
+    convertAgain();
   });
   unitBox.addEventListener('change', () => {
     unitTexts = core.chooseUnit(unitBox.value);
@@ -308,10 +356,16 @@ async function start() {
     });
   }
 
+  sensitivityBox.addEventListener('change', () => {
+    choices.sensitivity = sensitivityBox.checked;
+    store(choices);
+    hideTable();
+  });
+
   // The reference table: shown in the grid with the language's separator, or saved as the converter's
-  // CSV, byte for byte.
+  // CSV, byte for byte (`--table --csv`, with `--sensitivity` for the third column).
   const table = (csv) => {
-    const outcome = core.table(csv, separator, fromField.value, toField.value, stepField.value);
+    const outcome = core.table(csv, separator, fromField.value, toField.value, stepField.value, choices.sensitivity);
     if (outcome.error !== undefined) alert.textContent = outcome.error;
     return outcome;
   };
@@ -322,9 +376,15 @@ async function start() {
       return;
     }
     alert.textContent = '';
-    const head = grid.tHead.rows[0].cells;
-    head[0].textContent = unitTexts.fieldName;
-    head[1].textContent = sensors[combo.selectedIndex].fieldName;
+    const headings = [unitTexts.fieldName, sensors[combo.selectedIndex].fieldName];
+    if (choices.sensitivity) headings.push(`灵敏度 ${core.sensitivity(separator, '').unit}`);
+    const head = grid.tHead.rows[0];
+    head.replaceChildren(...headings.map((text) => {
+      const cell = document.createElement('th');
+      cell.scope = 'col';
+      cell.textContent = text;
+      return cell;
+    }));
     const rows = document.createDocumentFragment();
     for (const line of outcome.text.split('\n')) {
       if (line === '') continue;
@@ -341,7 +401,9 @@ async function start() {
     alert.textContent = '';
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([outcome.bytes], { type: 'text/csv' }));
-    link.download = `${choices.sensor.replace(/[^A-Za-z0-9.+-]/g, '_')}.csv`;
+    // K.csv by the table, K-equation.csv by another method.
+    const method = choices.method !== Defaults.method && sensors[combo.selectedIndex].followsMethod ? `-${choices.method}` : '';
+    link.download = `${choices.sensor.replace(/[^A-Za-z0-9.+-]/g, '_')}${method}.csv`;
     document.body.append(link);
     link.click();
     link.remove();
@@ -375,19 +437,19 @@ async function start() {
   }
 
   // The address comes before the storage; a link opens the page as it was shared. Without either the
-  // page starts as the window does: S, °C, no junction.
+  // page starts as the window does: S, °C, no junction, by the table.
   const fromAddress = addressChoices();
-  if (fromAddress) Object.assign(choices, { sensor: Defaults.sensor, unit: Defaults.unit, junction: Defaults.junction }, fromAddress);
+  if (fromAddress) Object.assign(choices, addressDefaults(), fromAddress);
   showMessages(apply());
   store(choices);
-  const chosen = choices.sensor !== Defaults.sensor || choices.unit !== Defaults.unit || choices.junction !== '';
+  const chosen = AddressKeys.some((key) => choices[key] !== Defaults[key]);
   if (!fromAddress && chosen) showAddress();
   window.addEventListener('hashchange', () => {
-    const changed = addressChoices() ?? {};
-    Object.assign(choices, { sensor: Defaults.sensor, unit: Defaults.unit, junction: Defaults.junction }, changed);
+    Object.assign(choices, addressDefaults(), addressChoices() ?? {});
     const messages = apply();
     store(choices);
     if (typedField) convertFrom(typedField, true);
+    else showSensitivity();
     if (messages.some(Boolean) || !typedField) showMessages(messages);
   });
   document.body.dataset.ready = 'true';

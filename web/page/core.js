@@ -8,7 +8,7 @@
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// The answers of tv_convert and tv_table.
+// The answers of tv_convert, tv_sensitivity and tv_table.
 const Shown = 0;
 const ShownInRed = 1;
 
@@ -32,14 +32,29 @@ export function coreCalls(exports) {
   };
   const code = (separator) => separator.codePointAt(0);
   return {
-    // The selector's entries: { name, item, caption, fieldName, thermocouple }; the certificate's
-    // entry, the last, has an empty name.
+    // The selector's entries: { name, item, caption, fieldName, thermocouple, followsMethod }
+    // (followsMethod: the method changes how the sensor converts); the certificate's entry, the last,
+    // has an empty name.
     sensors() {
       core.tv_sensors();
       return resultText().split('\n').filter(Boolean).map((line) => {
-        const [name, item, caption, fieldName, thermocouple] = line.split('\t');
-        return { name, item, caption, fieldName, thermocouple: thermocouple === '1' };
+        const [name, item, caption, fieldName, thermocouple, followsMethod] = line.split('\t');
+        return { name, item, caption, fieldName, thermocouple: thermocouple === '1', followsMethod: followsMethod === '1' };
       });
+    },
+    // The methods: { name, item }, name as the converter's --method spells it; the first is the default.
+    methods() {
+      core.tv_methods();
+      return resultText().split('\n').filter(Boolean).map((line) => {
+        const [name, item] = line.split('\t');
+        return { name, item };
+      });
+    },
+    // Chooses the method by the converter's name (table or equation): { method } (its place in
+    // methods()), the chosen sensor found again for it; or { error } and the method stays.
+    chooseMethod(name) {
+      const method = core.tv_choose_method(...putUtf8(name));
+      return method < 0 ? { error: resultText() } : { method };
     },
     // Chooses a sensor by any name the converter takes: { position } in the selector, or { error } with
     // the converter's message, and then no sensor is chosen.
@@ -66,10 +81,19 @@ export function coreCalls(exports) {
       if (status !== Shown && status !== ShownInRed) return { error: resultText() };
       return { text: resultText(), red: status === ShownInRed };
     },
-    // The chosen sensor's reference table, from, to and step as typed ('' for the defaults): { text,
-    // bytes } (bytes: the text's UTF-8, a copy), as CSV when `csv`; or { error }.
-    table(csv, separator, from, to, step) {
-      const status = core.tv_table(csv ? 1 : 0, code(separator), ...putUtf8(from, to, step));
+    // The sensitivity at the temperature `text`: { text, red, unit } (text empty for an empty text or a
+    // sign, the out-of-range text in red; unit "µV/℃", "Ω/K", ...), or { error }.
+    sensitivity(separator, text) {
+      const status = core.tv_sensitivity(code(separator), ...putUtf8(text));
+      if (status !== Shown && status !== ShownInRed) return { error: resultText() };
+      const [value, unit] = resultText().split('\t');
+      return { text: value, red: status === ShownInRed, unit };
+    },
+    // The chosen sensor's reference table, from, to and step as typed ('' for the defaults), with the
+    // sensitivity as a third column when `sensitivity`: { text, bytes } (bytes: the text's UTF-8, a
+    // copy), as CSV when `csv`; or { error }.
+    table(csv, separator, from, to, step, sensitivity = false) {
+      const status = core.tv_table(csv ? 1 : 0, sensitivity ? 1 : 0, code(separator), ...putUtf8(from, to, step));
       if (status !== Shown) return { error: resultText() };
       const bytes = resultBytes().slice();
       return { text: decoder.decode(bytes), bytes };
