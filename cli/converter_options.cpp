@@ -99,9 +99,36 @@ void SetOnce(std::optional<std::string>& slot, const std::string& option, Argume
     slot = cursor.ValueOf(option);
 }
 
-void SetDirection(std::optional<Direction>& slot, const std::string& option) {
-    const Direction way = option == "--to-signal" ? Direction::ToSignal : Direction::ToTemperature;
-    if (slot && *slot != way) throw UsageError("give either --to-signal or --to-temperature, not both");
+// The directions by their options.
+constexpr struct {
+    std::string_view Option;
+    Direction Way;
+} Directions[] = {
+    {"--to-signal", Direction::ToSignal},
+    {"--to-temperature", Direction::ToTemperature},
+    {"--to-current", Direction::ToCurrent},
+    {"--from-current", Direction::FromCurrent},
+    {"--current-to-signal", Direction::CurrentToSignal},
+};
+
+std::optional<Direction> DirectionOf(const std::string& option) {
+    for (const auto& direction : Directions) {
+        if (option == direction.Option) return direction.Way;
+    }
+    return std::nullopt;
+}
+
+bool IsTransmitterDirection(Direction way) {
+    return way == Direction::ToCurrent || way == Direction::FromCurrent || way == Direction::CurrentToSignal;
+}
+
+void SetDirection(std::optional<Direction>& slot, Direction way) {
+    if (slot && *slot != way) {
+        if (IsTransmitterDirection(way) || IsTransmitterDirection(*slot))
+            throw UsageError("give only one of --to-signal, --to-temperature, --to-current, --from-current and "
+                             "--current-to-signal");
+        throw UsageError("give either --to-signal or --to-temperature, not both");
+    }
     slot = way;
 }
 
@@ -127,8 +154,10 @@ void TakeOption(const std::string& option, ArgumentCursor& cursor, GivenArgument
             throw UsageError("--out-of-range takes a text without line breaks");
     } else if (option == "--list") {
         given.List = true;
-    } else if (option == "--to-signal" || option == "--to-temperature") {
-        SetDirection(given.Way, option);
+    } else if (const std::optional<Direction> way = DirectionOf(option)) {
+        SetDirection(given.Way, *way);
+    } else if (option == "--transmitter") {
+        SetOnce(options.Transmitter, option, cursor);
     } else if (option == "--separator") {
         SetOnce(options.Separator, option, cursor);
         CheckSeparator(*options.Separator);
@@ -180,6 +209,16 @@ Sensor NamedSensor(const std::optional<std::string>& name) {
     return *sensor;
 }
 
+constexpr const char* TransmitterDirections =
+    "--transmitter goes with --to-current, --from-current or --current-to-signal";
+
+std::string_view OptionOf(Direction way) {
+    for (const auto& direction : Directions) {
+        if (way == direction.Way) return direction.Option;
+    }
+    return {};
+}
+
 // Which command the arguments ask for, and whether their parts go together.
 ConverterOptions CommandOf(GivenArguments given) {
     ConverterOptions& options = given.Options;
@@ -198,6 +237,7 @@ ConverterOptions CommandOf(GivenArguments given) {
         if (tableOptions) throw UsageError("--from, --to, --step and --csv belong to --table");
         if (options.ReferenceJunction || options.OutOfRange)
             throw UsageError("--list takes no --reference-junction and no --out-of-range");
+        if (options.Transmitter) throw UsageError("--list takes no --transmitter");
         options.Action = Command::List;
         return options;
     }
@@ -205,11 +245,21 @@ ConverterOptions CommandOf(GivenArguments given) {
     options.Sensor = NamedSensor(given.GraduationName);
     if (given.Table) {
         if (given.Way || !options.Texts.empty()) throw UsageError("--table takes no direction and no text");
+        if (options.Transmitter) throw UsageError(TransmitterDirections);
         options.Action = Command::Table;
         return options;
     }
+    if (options.Transmitter && !(given.Way && IsTransmitterDirection(*given.Way)))
+        throw UsageError(TransmitterDirections);
     if (!given.Way) throw UsageError("give --to-signal, --to-temperature or --table");
     options.Way = *given.Way;
+    if (IsTransmitterDirection(options.Way)) {
+        if (!options.Transmitter) throw UsageError(std::string(OptionOf(options.Way)) + " needs --transmitter LRV,URV");
+        // The junction changes a thermocouple's EMF, which only --current-to-signal writes.
+        if (options.ReferenceJunction && options.Way != Direction::CurrentToSignal)
+            throw UsageError("--reference-junction goes with --current-to-signal, not with " +
+                             std::string(OptionOf(options.Way)));
+    }
     return options;
 }
 

@@ -10,7 +10,9 @@
 
 namespace tarnvell::cli {
 
-enum class Direction { ToSignal, ToTemperature };
+// What each text is converted into. The last three go with a transmitter: a temperature into its loop
+// current, a current into its temperature, and a current into the sensor's signal at that temperature.
+enum class Direction { ToSignal, ToTemperature, ToCurrent, FromCurrent, CurrentToSignal };
 
 enum class Command { Convert, Table, List, Help, Version };
 
@@ -28,6 +30,8 @@ struct ConverterOptions {
     std::optional<std::string> From, To, Step;     // --table bounds and step, °C
     bool Csv = false;                              // --table as comma-separated values
     std::optional<std::string> OutOfRange;         // --out-of-range TEXT, shown instead of 温度超出范围
+    // The 4–20 mA transmitter: --transmitter LRV,URV, in --unit, read once the sensor is known.
+    std::optional<std::string> Transmitter;
 };
 
 class UsageError : public std::runtime_error {
