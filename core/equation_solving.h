@@ -45,6 +45,11 @@ Extended NewtonInBracket(const Function& f, Extended target, Extended below, Ext
 // the bound's own value by a few units in the last place; within this margin it counts as the bound.
 inline Extended BoundMargin(Extended bound) { return Abs(bound) * 0x1p-58L; }
 
+// A temperature bound typed in °F comes out of (°F − 32) × 5 / 9 a few units in the last place of the °F
+// value beside the bound, which is far more than BoundMargin where the bound lies near 0 °C (32.018 °F
+// for 0.01 °C); within this margin of a bound (°C) a temperature counts as the bound.
+inline Extended TypedBoundMargin(Extended celsius) { return (2 * Abs(celsius) + 32) * 0x1p-60L; }
+
 // Whether `signal`, which lies beyond the end `end` of a signal range, is written as that end through
 // `pattern`: a sensor whose ends are computed gives a signal at an end that its text rounds away from the
 // range (3904.81126… Ω printed 3904.8113), and that text still names the end, so that the first and

@@ -200,12 +200,14 @@ public:
     Extended Tmax() const override { return reference_->Tmax(); }
     Extended Smin() const override { return rmin_; }
     Extended Smax() const override { return rmax_; }
-    bool Covers(Extended celsius) const override { return reference_->Covers(celsius); }
+    // A bound typed in °F counts as the bound (the triple point's 0.01 °C as 32.018 °F).
+    bool Covers(Extended celsius) const override {
+        return celsius >= Tmin() - TypedBoundMargin(Tmin()) && celsius <= Tmax() + TypedBoundMargin(Tmax());
+    }
 
     std::optional<Extended> SignalAt(Extended celsius) const override {
-        const std::optional<Extended> wr = reference_->SignalAt(celsius);
-        if (!wr) return std::nullopt;
-        return rtpw_ * Ratio(*wr);
+        if (!Covers(celsius)) return std::nullopt;
+        return rtpw_ * Ratio(*reference_->SignalAt(Clamped(celsius)));
     }
 
     std::optional<Extended> TemperatureAt(Extended resistance) const override {
@@ -224,7 +226,7 @@ public:
     // dR/dt = RTPW · dW/dt, and dW/dt = (dWr/dt) / h'(W).
     std::optional<Extended> SensitivityAt(Extended celsius) const override {
         if (!Covers(celsius)) return std::nullopt;
-        const ValueAndSlope wr = SprtReferenceRatio(std::clamp(celsius, Tmin(), Tmax()));
+        const ValueAndSlope wr = SprtReferenceRatio(Clamped(celsius));
         return rtpw_ * wr.Slope / curve_.At(Ratio(wr.Value)).Slope;
     }
 
@@ -237,6 +239,8 @@ public:
     }
 
 private:
+    Extended Clamped(Extended celsius) const { return std::clamp(celsius, Tmin(), Tmax()); }
+
     // The thermometer's W where the reference function is wr, which lies in the subrange's Wr.
     Extended Ratio(Extended wr) const { return curve_.Solve(wr, wLow_, wHigh_); }
 

@@ -34,9 +34,9 @@ public:
     Extended Smin() const override { return smin_; }
     Extended Smax() const override { return smax_; }
 
-    // A bound typed in °F may come out a unit in the last place beside it, and still counts.
+    // A bound typed in °F may come out a few units in the last place beside it, and still counts.
     bool Covers(Extended celsius) const override {
-        return celsius >= tmin_ - BoundMargin(tmin_) && celsius <= tmax_ + BoundMargin(tmax_);
+        return celsius >= tmin_ - TypedBoundMargin(tmin_) && celsius <= tmax_ + TypedBoundMargin(tmax_);
     }
 
     std::optional<Extended> SignalAt(Extended celsius) const override {
