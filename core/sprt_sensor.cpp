@@ -93,11 +93,18 @@ public:
     // The lowest slope of h on low..high. Its derivative −ΔW'' is linear in x on each side of Wal, so the
     // slope has at most one turning point there (x = −b/3c, below Wal; x = −(b + d)/3c above), and Wal is a
     // corner; subrange 4's slope, 1 − a − b·(ln W + 1 − 1/W), is monotonic, lowest at an end.
+    // A slope that is no number (of coefficients too large to compute with) is the lowest of all.
     Extended LowestSlope(Extended low, Extended high) const {
-        Extended lowest = std::min(At(low).Slope, At(high).Slope);
-        const auto consider = [&](Extended w) {
-            if (w > low && w < high) lowest = std::min(lowest, At(w).Slope);
+        Extended lowest = std::numeric_limits<double>::infinity();
+        const auto take = [&](Extended w) {
+            const Extended slope = At(w).Slope;
+            if (!(slope >= lowest) && !IsNaN(lowest)) lowest = slope;
         };
+        const auto consider = [&](Extended w) {
+            if (w > low && w < high) take(w);
+        };
+        take(low);
+        take(high);
         if (!logarithmic_ && c_ != 0) {
             const Extended below = 1 - b_ / (3 * c_);
             if (d_ == 0 || !(below > aluminium_)) consider(below);

@@ -227,7 +227,7 @@ TEST(Sprt, LargeDeviationsThatStillRise) {
 
 // ---- Thermistors
 
-TEST(Thermistor, TheIssuesExamples) {
+TEST(Thermistor, DataSheetExamples) {
     EXPECT_EQ(Found("NTC:1.288e-3,2.356e-4,9.557e-8").ToTemperature("5000", TemperatureUnit::Celsius, "."),
               ConversionOutcome::Converted("25.0282"));
     EXPECT_EQ(Found("ntc-beta:10000,3950").ToSignal("50", TemperatureUnit::Celsius, "."),
@@ -308,7 +308,7 @@ TEST(Transmitter, LoopCurrentClassesAtTheirEdges) {
     for (const auto& c : cases) EXPECT_EQ(ClassifyLoopCurrent(ParseNumber(c.milliamps, ".")), c.current) << c.milliamps;
 }
 
-TEST(Transmitter, TheIssuesExamples) {
+TEST(Transmitter, LoopCheckOfAKTransmitter) {
     const Transmitter k = *Transmitter::Ranged(Sensor(IndexOf("K")), 0, 400).Made;
     const auto shown = [](const OrConvertFault<LoopOutcome>& outcome) { return outcome.Value().Outcome; };
     EXPECT_EQ(shown(k.TryFromCurrent("12", TemperatureUnit::Celsius, ".")), ConversionOutcome::Converted("200"));
