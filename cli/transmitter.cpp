@@ -32,8 +32,9 @@ Transmitter ReadTransmitter(std::string_view text, const Sensor& sensor, std::st
     const std::string_view outside = ranging.Refusal == Transmitter::Fault::LowerOutOfRange ? ends[0] : ends[1];
     const std::string symbol(UnitSymbol(unit));
     throw UsageError("--transmitter " + Shortened(outside) + ' ' + symbol + " is outside the range of " +
-                     Shortened(sensor.Name()) + ", " + TemperatureText(FromCelsius(sensor.Tmin(), unit), unit, separator) +
-                     " to " + TemperatureText(FromCelsius(sensor.Tmax(), unit), unit, separator) + ' ' + symbol);
+                     Shortened(sensor.Name()) + ", " +
+                     TemperatureText(FromCelsius(sensor.Tmin(), unit), unit, separator) + " to " +
+                     TemperatureText(FromCelsius(sensor.Tmax(), unit), unit, separator) + ' ' + symbol);
 }
 
 }  // namespace tarnvell::cli

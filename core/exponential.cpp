@@ -33,7 +33,8 @@ constexpr std::array<Extended, SeriesTerms + 1> InverseFactorials = [] {
 constexpr int LogSeriesTerms = 13;
 constexpr std::array<Extended, LogSeriesTerms + 1> LogSeries = [] {
     std::array<Extended, LogSeriesTerms + 1> coefficients{};
-    for (int n = 1; n <= LogSeriesTerms; ++n) coefficients[static_cast<std::size_t>(n)] = Extended(2) / Extended(2 * n + 1);
+    for (int n = 1; n <= LogSeriesTerms; ++n)
+        coefficients[static_cast<std::size_t>(n)] = Extended(2) / Extended(2 * n + 1);
     return coefficients;
 }();
 
@@ -101,7 +102,8 @@ Extended Ln(Extended x) {
     const Extended s = f / (2 + f);
     const Extended z = s * s;
     Extended series = LogSeries[LogSeriesTerms];
-    for (int n = LogSeriesTerms - 1; n >= 1; --n) series = series * z + LogSeries[static_cast<std::size_t>(n)];
+    for (int n = LogSeriesTerms - 1; n >= 1; --n)
+        series = series * z + LogSeries[static_cast<std::size_t>(n)];
     const Extended r = z * series;
     const Extended halfSquare = f * f / 2;
     const Extended kk = static_cast<Extended>(k);

@@ -18,7 +18,7 @@ namespace {
 
 // The reference function's coefficients, the ITS-90's Table 4.
 constexpr std::array<Extended, 13> LowCoefficients = {
-    -2.13534729L, 3.18324720L,  -1.80143597L, 0.71727204L, 0.50344027L, -0.61899395L, -0.05332322L,
+    -2.13534729L, 3.18324720L, -1.80143597L, 0.71727204L, 0.50344027L, -0.61899395L, -0.05332322L,
     0.28021362L,  0.10715224L, -0.29302865L, 0.04459872L, 0.11868632L, -0.05248134L,
 };
 constexpr std::array<Extended, 10> HighCoefficients = {
@@ -45,8 +45,8 @@ ValueAndSlope Polynomial(const std::array<Extended, N>& coefficients, Extended x
 // One subrange of the deviation functions.
 struct Subrange {
     int Number;
-    Extended Tmin;  // °C
-    Extended Tmax;  // °C
+    Extended Tmin;     // °C
+    Extended Tmax;     // °C
     int Coefficients;  // how many of a, b, c, d it takes
 };
 constexpr std::array<Subrange, 8> Subranges = {{
@@ -306,8 +306,7 @@ SensorLookup SprtSensor(std::string_view name, Extended rtpw, const Subrange& su
     if (FormatWithPattern(rtpw * wLow, SixDecimalsPattern, ".").empty())
         return SensorLookup::Refused("RTPW is too small: the resistance at " + FormatGeneral(subrange.Tmin, ".") +
                                      " °C is 0 when written with six decimals");
-    return SensorLookup::Of(
-        Sensor(std::string(name), std::make_shared<SprtModel>(rtpw, subrange, curve, wLow, wHigh)));
+    return SensorLookup::Of(Sensor(std::string(name), std::make_shared<SprtModel>(rtpw, subrange, curve, wLow, wHigh)));
 }
 
 }  // namespace
@@ -341,14 +340,15 @@ std::optional<SensorLookup> FindSprtSensor(std::string_view name, Method /*metho
     }
     const Subrange* subrange = FindSubrange(numbers[1]);
     if (subrange == nullptr)
-        return SensorLookup::Refused("SUBRANGE must be 4 to 11, the ITS-90 subranges from the argon triple point "
-                                     "up, not " +
-                                     FormatGeneral(numbers[1], "."));
+        return SensorLookup::Refused(
+            "SUBRANGE must be 4 to 11, the ITS-90 subranges from the argon triple point "
+            "up, not " +
+            FormatGeneral(numbers[1], "."));
     const int given = static_cast<int>(texts.size()) - 2;
     if (given > subrange->Coefficients)
         return SensorLookup::Refused("subrange " + std::to_string(subrange->Number) + " takes " +
-                                     CoefficientNames(subrange->Coefficients) + " only, not " +
-                                     std::to_string(given) + " coefficients");
+                                     CoefficientNames(subrange->Coefficients) + " only, not " + std::to_string(given) +
+                                     " coefficients");
     return SprtSensor(name, numbers[0], *subrange, {numbers[2], numbers[3], numbers[4], numbers[5]});
 }
 

@@ -81,7 +81,7 @@ protected:
 private:
     Extended Clamped(Extended celsius) const { return std::clamp(celsius, tmin_, tmax_); }
 
-    Extended tmin_, tmax_;  // °C
+    Extended tmin_, tmax_;          // °C
     Extended smin_ = 0, smax_ = 0;  // Ω, at Tmax and at Tmin
 };
 
@@ -175,16 +175,16 @@ ReadNumbers Read(std::string_view list, const Form& form) {
     const std::vector<std::string_view> texts = TextsBetweenCommas(list);
     ReadNumbers read;
     if (texts.size() != form.Coefficients && texts.size() != form.Coefficients + 2) {
-        read.Refusal = SensorLookup::Refused(std::string(form.Written) + " takes " + NumberWord(form.Coefficients) +
-                                             " or " + NumberWord(form.Coefficients + 2) + " numbers, not " +
-                                             std::to_string(texts.size()));
+        read.Refusal =
+            SensorLookup::Refused(std::string(form.Written) + " takes " + NumberWord(form.Coefficients) + " or " +
+                                  NumberWord(form.Coefficients + 2) + " numbers, not " + std::to_string(texts.size()));
         return read;
     }
     for (const std::string_view text : texts) {
         const OrConvertFault<Extended> number = TryParseNumber(text, ".");
         if (!number.HasValue()) {
-            read.Refusal =
-                SensorLookup::NotANumber(number.Fault(), "coefficients are written with a full stop and parted by commas");
+            read.Refusal = SensorLookup::NotANumber(number.Fault(),
+                                                    "coefficients are written with a full stop and parted by commas");
             return read;
         }
         read.Numbers.push_back(number.Value());

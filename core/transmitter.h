@@ -50,9 +50,9 @@ struct LoopOutcome {
 class Transmitter {
 public:
     enum class Fault {
-        NotRising,         // LRV is not below URV
-        LowerOutOfRange,   // LRV lies outside the sensor's range
-        UpperOutOfRange,   // URV does
+        NotRising,        // LRV is not below URV
+        LowerOutOfRange,  // LRV lies outside the sensor's range
+        UpperOutOfRange,  // URV does
     };
     struct Ranging;
     static Ranging Ranged(const Sensor& sensor, Extended lrvCelsius, Extended urvCelsius);

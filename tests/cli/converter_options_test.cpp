@@ -134,9 +134,9 @@ TEST(ConverterOptions, TransmitterGoesWithTheCurrentDirections) {
     EXPECT_EQ(loop.Way, Direction::FromCurrent);
     EXPECT_EQ(loop.Transmitter, "0,400");
     EXPECT_EQ(ParseConverterArguments({"K", "--to-current", "--transmitter", "0,400"}).Way, Direction::ToCurrent);
-    EXPECT_EQ(ParseConverterArguments({"K", "--current-to-signal", "--reference-junction", "25", "--transmitter", "0,1"})
-                  .Way,
-              Direction::CurrentToSignal);
+    EXPECT_EQ(
+        ParseConverterArguments({"K", "--current-to-signal", "--reference-junction", "25", "--transmitter", "0,1"}).Way,
+        Direction::CurrentToSignal);
 
     const std::string oneDirection =
         "give only one of --to-signal, --to-temperature, --to-current, --from-current and --current-to-signal";

@@ -33,7 +33,8 @@ TEST(TransmitterOption, WrongRangesAreRefusedWithTheirReason) {
         TemperatureUnit unit;
         std::string message;
     } refused[] = {
-        {"400", &k, TemperatureUnit::Celsius, "--transmitter needs LRV,URV: two temperatures parted by a comma, not '400'"},
+        {"400", &k, TemperatureUnit::Celsius,
+         "--transmitter needs LRV,URV: two temperatures parted by a comma, not '400'"},
         {"0,1,2", &k, TemperatureUnit::Celsius,
          "--transmitter needs LRV,URV: two temperatures parted by a comma, not '0,1,2'"},
         {"0,", &k, TemperatureUnit::Celsius, "--transmitter: '' is not a valid floating point value " + comma},

@@ -73,9 +73,10 @@ TEST(LabReference, Transmitters) {
         const TemperatureUnit unit = UnitNamed(c.Unit);
         const Transmitter transmitter = RangedOn(Found(c.Sensor), c.Range, unit);
         const std::string direction = c.Direction;
-        const OrConvertFault<LoopOutcome> got = direction == "ToCurrent"     ? transmitter.TryToCurrent(c.Text, unit, ".")
-                                                : direction == "FromCurrent" ? transmitter.TryFromCurrent(c.Text, unit, ".")
-                                                                             : transmitter.TryCurrentToSignal(c.Text, ".", {});
+        const OrConvertFault<LoopOutcome> got = direction == "ToCurrent" ? transmitter.TryToCurrent(c.Text, unit, ".")
+                                                : direction == "FromCurrent"
+                                                    ? transmitter.TryFromCurrent(c.Text, unit, ".")
+                                                    : transmitter.TryCurrentToSignal(c.Text, ".", {});
         ASSERT_TRUE(got.HasValue()) << c.Text;
         EXPECT_EQ(got.Value().Outcome, ConversionOutcome::Converted(c.Shown))
             << c.Sensor << ' ' << c.Range << ' ' << c.Direction << ' ' << c.Text;
@@ -86,9 +87,12 @@ TEST(LabReference, Transmitters) {
 // scale on a thermometer with no deviation; the three transmitter directions.
 TEST(LabReference, CoverEverySubrangeAndForm) {
     std::set<std::string> forward, inverse, loops;
-    for (const auto& c : reference::SprtTemperatureToSignal) forward.insert(std::string(c.Sensor) + '@' + c.Text);
-    for (const auto& c : reference::SprtSignalToTemperature) inverse.insert(c.Sensor);
-    for (const auto& c : reference::Transmitters) loops.insert(c.Direction);
+    for (const auto& c : reference::SprtTemperatureToSignal)
+        forward.insert(std::string(c.Sensor) + '@' + c.Text);
+    for (const auto& c : reference::SprtSignalToTemperature)
+        inverse.insert(c.Sensor);
+    for (const auto& c : reference::Transmitters)
+        loops.insert(c.Direction);
     std::set<int> subranges;
     for (const std::string& sensorAndText : forward) {
         const std::string name = sensorAndText.substr(0, sensorAndText.find('@'));
@@ -121,9 +125,9 @@ TEST(Sprt, FixedPointsOfTheScale) {
         const char* celsius;
         Extended tableWr;
     } points[] = {
-        {"SPRT:25.5,4,0", "-189.3442", 0.21585975L},  {"SPRT:25.5,5,0,0", "-38.8344", 0.84414211L},
-        {"SPRT:25.5,5,0,0", "29.7646", 1.11813889L},  {"SPRT:25.5,9,0,0", "231.928", 1.89279768L},
-        {"SPRT:25.5,8,0,0", "419.527", 2.56891730L},  {"SPRT:25.5,7,0,0,0", "660.323", 3.37600860L},
+        {"SPRT:25.5,4,0", "-189.3442", 0.21585975L},    {"SPRT:25.5,5,0,0", "-38.8344", 0.84414211L},
+        {"SPRT:25.5,5,0,0", "29.7646", 1.11813889L},    {"SPRT:25.5,9,0,0", "231.928", 1.89279768L},
+        {"SPRT:25.5,8,0,0", "419.527", 2.56891730L},    {"SPRT:25.5,7,0,0,0", "660.323", 3.37600860L},
         {"SPRT:25.5,6,0,0,0,0", "961.78", 4.28642053L},
     };
     for (const auto& p : points) {
@@ -141,8 +145,9 @@ TEST(Sprt, FixedPointsOfTheScale) {
 // of range; the printed resistance of an end reads back as that end even where it lies beyond the end's
 // exact resistance (the ideal thermometer's 48.266341 Ω for 231.928 °C lies above 48.2663408… Ω).
 TEST(Sprt, EndsOfTheSubranges) {
-    for (const char* name : {"SPRT:25.5,4,-1.2e-4,-2.3e-5", "SPRT:25.5,5,-1.5e-4,3.4e-5", "SPRT:25.5,6,-1.8e-4,2.5e-5,-1.2e-6,4.1e-5",
-                             "SPRT:25.5,9,0,0", "SPRT:0.25,10,4.4e-4", "SPRT:25.5,11,-9.9e-4"}) {
+    for (const char* name :
+         {"SPRT:25.5,4,-1.2e-4,-2.3e-5", "SPRT:25.5,5,-1.5e-4,3.4e-5", "SPRT:25.5,6,-1.8e-4,2.5e-5,-1.2e-6,4.1e-5",
+          "SPRT:25.5,9,0,0", "SPRT:0.25,10,4.4e-4", "SPRT:25.5,11,-9.9e-4"}) {
         const Sensor sensor = Found(name);
         EXPECT_FALSE(sensor.SignalAt(sensor.Tmin() - 0.0001L)) << name;
         EXPECT_FALSE(sensor.SignalAt(sensor.Tmax() + 0.0001L)) << name;
@@ -214,7 +219,8 @@ TEST(Sprt, CoefficientsThatMakeNoThermometerAreRefused) {
 // Large but rising deviations make a thermometer still, converted both ways: a coefficient is refused only
 // where the curve stops rising.
 TEST(Sprt, LargeDeviationsThatStillRise) {
-    for (const char* name : {"SPRT:25.5,11,0.999", "SPRT:25.5,6,0,0.07", "SPRT:25.5,4,0,0.3", "SPRT:25.5,6,0,0,0,0.2"}) {
+    for (const char* name :
+         {"SPRT:25.5,11,0.999", "SPRT:25.5,6,0,0.07", "SPRT:25.5,4,0,0.3", "SPRT:25.5,6,0,0,0,0.2"}) {
         const Sensor sensor = Found(name);
         for (int i = 0; i <= 20; ++i) {
             const Extended t = sensor.Tmin() + (sensor.Tmax() - sensor.Tmin()) * i / 20;
@@ -246,8 +252,10 @@ TEST(Thermistor, RangeAndFallingResistance) {
         EXPECT_FALSE(sensor.SignalAt(sensor.Tmax() + 0.0001L)) << name;
         EXPECT_FALSE(sensor.TemperatureAt(sensor.Smin() - 0.0001L)) << name;
         EXPECT_FALSE(sensor.TemperatureAt(sensor.Smax() + 0.0001L)) << name;
-        const std::optional<Extended> top = sensor.TemperatureAt(ParseNumber(sensor.SignalText(sensor.Smin(), "."), "."));
-        const std::optional<Extended> bottom = sensor.TemperatureAt(ParseNumber(sensor.SignalText(sensor.Smax(), "."), "."));
+        const std::optional<Extended> top =
+            sensor.TemperatureAt(ParseNumber(sensor.SignalText(sensor.Smin(), "."), "."));
+        const std::optional<Extended> bottom =
+            sensor.TemperatureAt(ParseNumber(sensor.SignalText(sensor.Smax(), "."), "."));
         ASSERT_TRUE(top && bottom) << name;
         EXPECT_LE(Abs(*top - sensor.Tmax()), 0.001L) << name;
         EXPECT_LE(Abs(*bottom - sensor.Tmin()), 0.001L) << name;
@@ -295,17 +303,18 @@ TEST(Transmitter, LoopCurrentClassesAtTheirEdges) {
         const char* milliamps;
         LoopCurrent current;
     } cases[] = {
-        {"-1", LoopCurrent::Failure},          {"0", LoopCurrent::Failure},
-        {"3.5999", LoopCurrent::Failure},      {"3.6", LoopCurrent::Failure},
-        {"3.6001", LoopCurrent::OutOfRange},   {"3.7999", LoopCurrent::OutOfRange},
-        {"3.8", LoopCurrent::SaturatedLow},    {"3.9999", LoopCurrent::SaturatedLow},
-        {"4", LoopCurrent::Measurement},       {"12", LoopCurrent::Measurement},
-        {"20", LoopCurrent::Measurement},      {"20.0001", LoopCurrent::SaturatedHigh},
-        {"20.5", LoopCurrent::SaturatedHigh},  {"20.5001", LoopCurrent::OutOfRange},
-        {"20.9999", LoopCurrent::OutOfRange},  {"21", LoopCurrent::Failure},
-        {"21.0001", LoopCurrent::Failure},     {"1e300", LoopCurrent::Failure},
+        {"-1", LoopCurrent::Failure},         {"0", LoopCurrent::Failure},
+        {"3.5999", LoopCurrent::Failure},     {"3.6", LoopCurrent::Failure},
+        {"3.6001", LoopCurrent::OutOfRange},  {"3.7999", LoopCurrent::OutOfRange},
+        {"3.8", LoopCurrent::SaturatedLow},   {"3.9999", LoopCurrent::SaturatedLow},
+        {"4", LoopCurrent::Measurement},      {"12", LoopCurrent::Measurement},
+        {"20", LoopCurrent::Measurement},     {"20.0001", LoopCurrent::SaturatedHigh},
+        {"20.5", LoopCurrent::SaturatedHigh}, {"20.5001", LoopCurrent::OutOfRange},
+        {"20.9999", LoopCurrent::OutOfRange}, {"21", LoopCurrent::Failure},
+        {"21.0001", LoopCurrent::Failure},    {"1e300", LoopCurrent::Failure},
     };
-    for (const auto& c : cases) EXPECT_EQ(ClassifyLoopCurrent(ParseNumber(c.milliamps, ".")), c.current) << c.milliamps;
+    for (const auto& c : cases)
+        EXPECT_EQ(ClassifyLoopCurrent(ParseNumber(c.milliamps, ".")), c.current) << c.milliamps;
 }
 
 TEST(Transmitter, LoopCheckOfAKTransmitter) {
@@ -354,7 +363,8 @@ TEST(Transmitter, CurrentsOfEveryClass) {
               (LoopOutcome{ConversionOutcome::Converted("3.8"), LoopCurrent::SaturatedLow}));
     EXPECT_EQ(t.TryToCurrent("1000", TemperatureUnit::Celsius, ".").Value(),
               (LoopOutcome{ConversionOutcome::Converted("20.5"), LoopCurrent::SaturatedHigh}));
-    EXPECT_EQ(t.TryToCurrent("1400", TemperatureUnit::Celsius, ".").Value(), LoopOutcome{ConversionOutcome::OutOfRange()});
+    EXPECT_EQ(t.TryToCurrent("1400", TemperatureUnit::Celsius, ".").Value(),
+              LoopOutcome{ConversionOutcome::OutOfRange()});
     const OrConvertFault<LoopOutcome> noNumber = t.TryFromCurrent("12 mA", TemperatureUnit::Celsius, ".");
     ASSERT_FALSE(noNumber.HasValue());
     EXPECT_EQ(noNumber.Fault().Text(), "12 mA");
@@ -401,8 +411,8 @@ TEST(Logarithm, WithinOneUnitInTheLastPlace) {
         const Extended expected = FromBitsText(c.Ln);
         const Extended got = Ln(x);
         const Extended unit = Abs(NextAfter(expected, Extended(2) * expected) - expected);
-        EXPECT_LE(Abs(got - expected), unit) << "ln " << c.Argument << " = " << FormatGeneral(got, ".") << ", not "
-                                             << FormatGeneral(expected, ".");
+        EXPECT_LE(Abs(got - expected), unit)
+            << "ln " << c.Argument << " = " << FormatGeneral(got, ".") << ", not " << FormatGeneral(expected, ".");
     }
 }
 
