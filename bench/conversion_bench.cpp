@@ -135,7 +135,7 @@ std::vector<std::string> RangeTemperatures(const Sensor& sensor) {
     std::vector<std::string> texts;
     const Extended first = sensor.Tmin(), span = sensor.Tmax() - sensor.Tmin();
     for (std::size_t i = 0; i < TextCount; ++i) {
-        const Extended fraction = static_cast<Extended>((i * 7919 * 10007) % 10007) / 10007;
+        const Extended fraction = static_cast<Extended>((i * 7919) % 10007) / 10007;
         texts.push_back(FourDecimals(first + fraction * span, "."));
     }
     return texts;
@@ -169,7 +169,7 @@ BENCHMARK(BM_LabSensorToTemperature)->DenseRange(0, std::size(LabSensors) - 1);
 // A transmitter on K (its table) ranged 0 to 400 °C, each way and from a current to K's EMF; the
 // currents spread over 3.8 to 20.5 mA, the saturated ones included.
 const Transmitter& KTransmitter() {
-    static const Transmitter transmitter = *Transmitter::Ranged(Sensor(3), 0, 400).Made;
+    static const Transmitter transmitter = *Transmitter::Ranged(*FindSensor("K").Found, 0, 400).Made;
     return transmitter;
 }
 
