@@ -1,5 +1,6 @@
 // Text in, text out: what one keystroke costs in each direction, per graduation by its table and by its
-// equation, a Pt1000 by its equation, and the sensitivity.
+// equation, a Pt1000 by its equation, the sensitivity, an SPRT by the ITS-90, both thermistor forms and a
+// 4–20 mA transmitter.
 //
 //   build/bench/tarnvell_conversion_bench --benchmark_filter=ToSignal
 //
@@ -17,6 +18,7 @@
 #include "core/number_text.h"
 #include "core/sensor.h"
 #include "core/sensor_catalogue.h"
+#include "core/transmitter.h"
 
 namespace {
 
@@ -167,5 +169,105 @@ void BM_Sensitivity(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Sensitivity)->Arg(static_cast<int>(Method::Table))->Arg(static_cast<int>(Method::Equation));
+
+// The sensors by an equation of their own, each way over their whole range: an SPRT in subrange 6 with a
+// d term (the reference function's high part, an inner Newton search for W, the inverse by Newton on the
+// reference function), in subrange 4 (the low part's ln and exp), and both thermistor forms.
+constexpr const char* LabSensors[] = {
+    "SPRT:25.5,6,-1.8e-4,2.5e-5,-1.2e-6,4.1e-5",
+    "SPRT:25.5,4,-1.2e-4,-2.3e-5",
+    "NTC:1.288e-3,2.356e-4,9.557e-8",
+    "NTC-BETA:10000,3950",
+};
+
+const Sensor& LabSensor(std::int64_t index) {
+    static const std::vector<Sensor> sensors = [] {
+        std::vector<Sensor> found;
+        for (const char* name : LabSensors) found.push_back(*FindSensor(name).Found);
+        return found;
+    }();
+    return sensors[static_cast<std::size_t>(index)];
+}
+
+// Temperatures with four decimals over the sensor's range.
+std::vector<std::string> RangeTemperatures(const Sensor& sensor) {
+    std::vector<std::string> texts;
+    const Extended first = sensor.Tmin(), span = sensor.Tmax() - sensor.Tmin();
+    for (std::size_t i = 0; i < TextCount; ++i) {
+        const Extended fraction = static_cast<Extended>((i * 7919) % 10007) / 10007;
+        texts.push_back(FourDecimals(first + fraction * span, "."));
+    }
+    return texts;
+}
+
+void BM_LabSensorToSignal(benchmark::State& state) {
+    const Sensor& sensor = LabSensor(state.range(0));
+    const std::vector<std::string> texts = RangeTemperatures(sensor);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sensor.ToSignal(texts[i++ % TextCount], TemperatureUnit::Celsius, "."));
+    }
+    state.SetLabel(sensor.Name());
+}
+
+void BM_LabSensorToTemperature(benchmark::State& state) {
+    const Sensor& sensor = LabSensor(state.range(0));
+    std::vector<std::string> texts;
+    for (const std::string& temperature : RangeTemperatures(sensor))
+        texts.push_back(sensor.ToSignal(temperature, TemperatureUnit::Celsius, ".").Text);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sensor.ToTemperature(texts[i++ % TextCount], TemperatureUnit::Celsius, "."));
+    }
+    state.SetLabel(sensor.Name());
+}
+
+BENCHMARK(BM_LabSensorToSignal)->DenseRange(0, std::size(LabSensors) - 1);
+BENCHMARK(BM_LabSensorToTemperature)->DenseRange(0, std::size(LabSensors) - 1);
+
+// A transmitter on K (its table) ranged 0 to 400 °C, each way and from a current to K's EMF; the
+// currents spread over 3.8 to 20.5 mA, the saturated ones included.
+const Transmitter& KTransmitter() {
+    static const Transmitter transmitter = *Transmitter::Ranged(*FindSensor("K").Found, 0, 400).Made;
+    return transmitter;
+}
+
+std::vector<std::string> Currents() {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < TextCount; ++i)
+        texts.push_back(FormatGeneral(Extended(38000 + static_cast<long long>((i * 7919) % 167001)) / 10000, "."));
+    return texts;
+}
+
+void BM_TransmitterToCurrent(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < TextCount; ++i)
+        texts.push_back(FormatGeneral(Extended(-100000 + static_cast<long long>((i * 7919 * 10007) % 6000001)) / 10000, "."));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(KTransmitter().TryToCurrent(texts[i++ % TextCount], TemperatureUnit::Celsius, "."));
+    }
+}
+
+void BM_TransmitterFromCurrent(benchmark::State& state) {
+    const std::vector<std::string> texts = Currents();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(KTransmitter().TryFromCurrent(texts[i++ % TextCount], TemperatureUnit::Celsius, "."));
+    }
+}
+
+void BM_TransmitterCurrentToSignal(benchmark::State& state) {
+    const std::vector<std::string> texts = Currents();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(KTransmitter().TryCurrentToSignal(texts[i++ % TextCount], ".", std::nullopt));
+    }
+}
+
+BENCHMARK(BM_TransmitterToCurrent);
+BENCHMARK(BM_TransmitterFromCurrent);
+BENCHMARK(BM_TransmitterCurrentToSignal);
+
 
 }  // namespace

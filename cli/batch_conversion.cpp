@@ -36,8 +36,12 @@ public:
             return;
         }
         ++lineNumber_;
-        const std::string error = converter_.ConvertInto(text, output_);
-        if (!error.empty()) Refuse(error);
+        const LineMessage message = converter_.ConvertInto(text, output_);
+        if (message.Refused) {
+            Refuse(message.Text);
+        } else if (!message.Text.empty()) {
+            messages_.Add("line " + std::to_string(lineNumber_) + ": " + message.Text);
+        }
         if (output_.size() + messages_.PendingSize() >= WriteSize) Flush();
     }
 
@@ -103,35 +107,59 @@ private:
 }  // namespace
 
 BatchConverter::BatchConverter(Sensor sensor, Direction way, TemperatureUnit unit, std::string separator,
-                               std::optional<ReferenceJunction> junction, std::string outOfRangeText)
+                               std::optional<ReferenceJunction> junction, std::string outOfRangeText,
+                               std::optional<Transmitter> transmitter, std::string failureText)
     : sensor_(std::move(sensor)),
       way_(way),
       unit_(unit),
       separator_(std::move(separator)),
       junction_(std::move(junction)),
-      outOfRangeText_(std::move(outOfRangeText)) {}
+      outOfRangeText_(std::move(outOfRangeText)),
+      transmitter_(std::move(transmitter)),
+      failureText_(std::move(failureText)) {}
 
-ConversionOutcome BatchConverter::Convert(std::string_view text) const {
-    // The terminals' temperature changes no slope: E(t) − E(T) rises with t as E(t) does.
-    if (way_ == Direction::Sensitivity) return sensor_.ToSensitivity(text, unit_, separator_);
-    if (junction_) {
-        return way_ == Direction::ToSignal ? junction_->MeasuredEmf(text, unit_, separator_)
-                                           : junction_->HotEndTemperature(text, unit_, separator_);
+LoopOutcome BatchConverter::Convert(std::string_view text) const {
+    switch (way_) {
+        case Direction::ToCurrent:
+            return ValueOrRaise(transmitter_.value().TryToCurrent(text, unit_, separator_));
+        case Direction::FromCurrent:
+            return ValueOrRaise(transmitter_.value().TryFromCurrent(text, unit_, separator_));
+        case Direction::CurrentToSignal:
+            return ValueOrRaise(transmitter_.value().TryCurrentToSignal(text, separator_, junction_));
+        // The terminals' temperature changes no slope: E(t) − E(T) rises with t as E(t) does.
+        case Direction::Sensitivity:
+            return {sensor_.ToSensitivity(text, unit_, separator_)};
+        case Direction::ToSignal:
+        case Direction::ToTemperature:
+            break;
     }
-    return way_ == Direction::ToSignal ? sensor_.ToSignal(text, unit_, separator_)
-                                       : sensor_.ToTemperature(text, unit_, separator_);
+    if (junction_) {
+        return {way_ == Direction::ToSignal ? junction_->MeasuredEmf(text, unit_, separator_)
+                                            : junction_->HotEndTemperature(text, unit_, separator_)};
+    }
+    return {way_ == Direction::ToSignal ? sensor_.ToSignal(text, unit_, separator_)
+                                        : sensor_.ToTemperature(text, unit_, separator_)};
 }
 
-std::string BatchConverter::ConvertInto(std::string_view text, std::string& out) const {
+LineMessage BatchConverter::ConvertInto(std::string_view text, std::string& out) const {
     try {
-        const ConversionOutcome outcome = Convert(text);
-        out += outcome.Kind == OutcomeKind::OutOfRange ? std::string_view(outOfRangeText_) : outcome.ShownText();
+        const LoopOutcome loop = Convert(text);
+        const ConversionOutcome& outcome = loop.Outcome;
+        if (loop.Current == LoopCurrent::Failure) {
+            out += failureText_;
+        } else {
+            out += outcome.Kind == OutcomeKind::OutOfRange ? std::string_view(outOfRangeText_) : outcome.ShownText();
+        }
         out += '\n';
+        if (outcome.Kind == OutcomeKind::Converted && loop.Current == LoopCurrent::SaturatedLow)
+            return {"saturated: below 4 mA, below the transmitter's range (NE 43)"};
+        if (outcome.Kind == OutcomeKind::Converted && loop.Current == LoopCurrent::SaturatedHigh)
+            return {"saturated: above 20 mA, above the transmitter's range (NE 43)"};
         return {};
     } catch (const EConvertError& error) {
         out += '\n';
         // The same message, for the text cut down to what a reader needs.
-        return ShortenedMessage(error);
+        return {ShortenedMessage(error), true};
     }
 }
 
@@ -203,11 +231,9 @@ int ConvertTexts(const BatchConverter& converter, const std::vector<std::string>
     int status = ExitConverted;
     std::string output;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string error = converter.ConvertInto(texts[i], output);
-        if (!error.empty()) {
-            messages.Add("argument " + std::to_string(i + 1) + ": " + error);
-            status = ExitTextsRefused;
-        }
+        const LineMessage message = converter.ConvertInto(texts[i], output);
+        if (!message.Text.empty()) messages.Add("argument " + std::to_string(i + 1) + ": " + message.Text);
+        if (message.Refused) status = ExitTextsRefused;
     }
     messages.Flush();
     WriteAll(out, output);

@@ -106,11 +106,35 @@ void SetOnce(std::optional<std::string>& slot, const std::string& option, Argume
     slot = cursor.ValueOf(option);
 }
 
-void SetDirection(std::optional<Direction>& slot, const std::string& option) {
-    const Direction way = option == "--to-signal"        ? Direction::ToSignal
-                          : option == "--to-temperature" ? Direction::ToTemperature
-                                                         : Direction::Sensitivity;
+// The directions by their options.
+constexpr struct {
+    std::string_view Option;
+    Direction Way;
+} Directions[] = {
+    {"--to-signal", Direction::ToSignal},
+    {"--to-temperature", Direction::ToTemperature},
+    {"--sensitivity", Direction::Sensitivity},
+    {"--to-current", Direction::ToCurrent},
+    {"--from-current", Direction::FromCurrent},
+    {"--current-to-signal", Direction::CurrentToSignal},
+};
+
+std::optional<Direction> DirectionOf(const std::string& option) {
+    for (const auto& direction : Directions) {
+        if (option == direction.Option) return direction.Way;
+    }
+    return std::nullopt;
+}
+
+bool IsTransmitterDirection(Direction way) {
+    return way == Direction::ToCurrent || way == Direction::FromCurrent || way == Direction::CurrentToSignal;
+}
+
+void SetDirection(std::optional<Direction>& slot, Direction way) {
     if (slot && *slot != way) {
+        if (IsTransmitterDirection(way) || IsTransmitterDirection(*slot))
+            throw UsageError("give only one of --to-signal, --to-temperature, --to-current, --from-current and "
+                             "--current-to-signal");
         if (way == Direction::Sensitivity || *slot == Direction::Sensitivity)
             throw UsageError("give only one of --to-signal, --to-temperature and --sensitivity");
         throw UsageError("give either --to-signal or --to-temperature, not both");
@@ -140,8 +164,10 @@ void TakeOption(const std::string& option, ArgumentCursor& cursor, GivenArgument
             throw UsageError("--out-of-range takes a text without line breaks");
     } else if (option == "--list") {
         given.List = true;
-    } else if (option == "--to-signal" || option == "--to-temperature" || option == "--sensitivity") {
-        SetDirection(given.Way, option);
+    } else if (const std::optional<Direction> way = DirectionOf(option)) {
+        SetDirection(given.Way, *way);
+    } else if (option == "--transmitter") {
+        SetOnce(options.Transmitter, option, cursor);
     } else if (option == "--separator") {
         SetOnce(options.Separator, option, cursor);
         CheckSeparator(*options.Separator);
@@ -196,6 +222,16 @@ Sensor NamedSensor(const std::optional<std::string>& name, Method method) {
     return *sensor;
 }
 
+constexpr const char* TransmitterDirections =
+    "--transmitter goes with --to-current, --from-current or --current-to-signal";
+
+std::string_view OptionOf(Direction way) {
+    for (const auto& direction : Directions) {
+        if (way == direction.Way) return direction.Option;
+    }
+    return {};
+}
+
 // Which command the arguments ask for, and whether their parts go together.
 ConverterOptions CommandOf(GivenArguments given) {
     ConverterOptions& options = given.Options;
@@ -214,6 +250,7 @@ ConverterOptions CommandOf(GivenArguments given) {
         if (tableOptions) throw UsageError("--from, --to, --step and --csv belong to --table");
         if (options.ReferenceJunction || options.OutOfRange)
             throw UsageError("--list takes no --reference-junction and no --out-of-range");
+        if (options.Transmitter) throw UsageError("--list takes no --transmitter");
         options.Action = Command::List;
         return options;
     }
@@ -224,11 +261,21 @@ ConverterOptions CommandOf(GivenArguments given) {
         options.SensitivityColumn = given.Way == Direction::Sensitivity;
         if ((given.Way && !options.SensitivityColumn) || !options.Texts.empty())
             throw UsageError("--table takes no direction and no text");
+        if (options.Transmitter) throw UsageError(TransmitterDirections);
         options.Action = Command::Table;
         return options;
     }
+    if (options.Transmitter && !(given.Way && IsTransmitterDirection(*given.Way)))
+        throw UsageError(TransmitterDirections);
     if (!given.Way) throw UsageError("give --to-signal, --to-temperature or --table");
     options.Way = *given.Way;
+    if (IsTransmitterDirection(options.Way)) {
+        if (!options.Transmitter) throw UsageError(std::string(OptionOf(options.Way)) + " needs --transmitter LRV,URV");
+        // The junction changes a thermocouple's EMF, which only --current-to-signal writes.
+        if (options.ReferenceJunction && options.Way != Direction::CurrentToSignal)
+            throw UsageError("--reference-junction goes with --current-to-signal, not with " +
+                             std::string(OptionOf(options.Way)));
+    }
     return options;
 }
 
@@ -246,14 +293,20 @@ std::string ConverterHelp() {
   tarnvell-convert SENSOR --sensitivity [--method M] [--unit U] [TEXT...]
   tarnvell-convert SENSOR --table [--method M] [--unit U] [--from T] [--to T] [--step S] [--csv]
                    [--sensitivity] [--reference-junction T]
+  tarnvell-convert SENSOR --transmitter LRV,URV --to-current [--method M] [--unit U] [TEXT...]
+  tarnvell-convert SENSOR --transmitter LRV,URV --from-current [--method M] [--unit U] [TEXT...]
+  tarnvell-convert SENSOR --transmitter LRV,URV --current-to-signal [--method M]
+                   [--reference-junction T] [TEXT...]
   tarnvell-convert --list [--method M] [--unit U]
   tarnvell-convert --help
   tarnvell-convert --version
 
 Converts temperatures into thermocouple EMF (mV) or RTD resistance (Ω) and back, and gives a
 sensor's sensitivity: the seventeen graduations by the same reference tables and the same 80-bit
-interpolation as the Tarnvell window, or by the equations the tables were made from (--method), and
-platinum sensors of other resistances by their Callendar–Van Dusen equation.
+interpolation as the Tarnvell window, or by the equations the tables were made from (--method),
+platinum sensors of other resistances by their Callendar–Van Dusen equation, standard platinum
+resistance thermometers by the ITS-90 and thermistors by their data sheets' equations; and, for
+4-20 mA transmitters on any of them, temperatures and signals into loop currents and back.
 
 SENSOR is one of:
   a graduation  a designation in any letter case (S R B K N E J T PT100 PT10 CU50 CU100 B1 B2 BA1
@@ -279,6 +332,42 @@ SENSOR is one of:
   make no sensor (R0 not above 0 Ω, a resistance that does not rise all the way from -200 to
   850 °C, or is not above 0 Ω at -200 °C, or is written 0 there with four decimals) are refused
   with status 2.
+  SPRT:RTPW,SUBRANGE,a,b,c,d
+                a standard platinum resistance thermometer from its certificate: RTPW, its
+                resistance at the triple point of water in Ω, the ITS-90 subrange of its deviation
+                function, 4 to 11, and that function's coefficients; those left out are 0, a is
+                needed. With W = R/RTPW and x = W - 1, W - Wr(T90) is:
+                  4   -189.3442 to 0.01 °C   a·x + b·x·ln W
+                  5   -38.8344 to 29.7646    a·x + b·x²
+                  6   0.01 to 961.78         a·x + b·x² + c·x³ + d·(W - W(660.323 °C))²,
+                                             the d term above 660.323 °C only
+                  7   0.01 to 660.323        a·x + b·x² + c·x³
+                  8   0.01 to 419.527        a·x + b·x²
+                  9   0.01 to 231.928        a·x + b·x²
+                  10  0.01 to 156.5985       a·x
+                  11  0.01 to 29.7646        a·x
+                Wr(T90) is the ITS-90's reference function: below 0.01 °C ln Wr = A0 + Σ Ai·((ln(T90
+                / 273.16 K) + 1.5) / 1.5)^i, i = 1 to 12; at and above, Wr = C0 + Σ Ci·((T90 / K -
+                754.15) / 481)^i, i = 1 to 9, with the coefficients of the ITS-90's text. A
+                temperature gives W by Newton's method on W - ΔW(W) = Wr(T90); a resistance gives
+                Wr = W - ΔW(W), and the temperature by Newton's method on the reference function
+                itself (not by the approximate inverse functions, which are off by up to 0.13 mK).
+                Temperatures have at most five decimals (0.01 mK), resistances six (1 µΩ). Refused
+                with status 2: RTPW not above 0 Ω, a subrange other than 4 to 11, more coefficients
+                than the subrange takes, and a resistance that does not rise all the way over the
+                subrange.
+  NTC:A,B,C     a thermistor by Steinhart–Hart: 1/T = A + B·ln R + C·(ln R)³, T in kelvin.
+  NTC-BETA:R25,BETA
+                a thermistor by its β: R = R25·exp(β·(1/T - 1/298.15 K)).
+                Both over -55 to 150 °C; two more numbers, NTC:A,B,C,TMIN,TMAX or
+                NTC-BETA:R25,BETA,TMIN,TMAX, give another range in °C. The resistance falls as the
+                temperature rises. A resistance gives its temperature in closed form; a temperature
+                gives its resistance in closed form for the β form, and for Steinhart–Hart by
+                Newton's method on the cubic in ln R. Results have at most four decimals. Refused
+                with status 2: B, R25 or β not above 0, TMIN not above -273.15 °C or not below
+                TMAX, and a resistance that does not fall all the way over the range.
+  For the sensors by an equation, a resistance written as the one of an end of the range gives
+  that end, so that a table's first and last lines read back.
 
 --to-signal       each TEXT is a temperature, as typed into the temperature field
 --to-temperature  each TEXT is an EMF or a resistance, as typed into the signal field
@@ -288,6 +377,23 @@ SENSOR is one of:
                   slope of the table segment the temperature lies in: at an entry's own temperature
                   the segment that starts there, at the last entry the one that ends there. By an
                   equation, its derivative. A reference junction changes no sensitivity.
+--transmitter LRV,URV
+    a 4-20 mA transmitter on the sensor, ranged LRV to URV in the unit of --unit (written with a
+    full stop whatever the locale; LRV below URV, both within the sensor's range): 4 mA at LRV,
+    20 mA at URV, I = 4 + 16·(t - LRV)/(URV - LRV) between. It goes with one of:
+--to-current         each TEXT is a temperature; the line is its current in mA
+--from-current       each TEXT is a current in mA; the line is its temperature
+--current-to-signal  each TEXT is a current in mA; the line is the sensor's signal at its
+                     temperature, by the sensor's own conversion (with --reference-junction, a
+                     thermocouple's EMF against terminals at T)
+    Currents are written with at most four decimals, temperatures as the sensor writes them.
+    Currents are read by NAMUR NE 43: from 3.8 to 20.5 mA a reading; below 4 and above 20 mA the
+    transmitter saturates, and the line is the temperature on the line carried on, with a note
+    "saturated: below 4 mA" or "above 20 mA" on standard error (the status stays 0); above 3.6 and
+    below 3.8 mA, or above 20.5 and below 21 mA, 温度超出范围; at or below 3.6 and at or above
+    21 mA the loop has failed: 传感器故障. --out-of-range's TEXT stands for both. Towards a
+    current, a temperature beyond LRV or URV gives the saturated current, held at 3.8 and 20.5 mA,
+    with the same note.
 
 Without TEXT arguments, standard input is read one text per line (a trailing carriage return is
 removed) and one line is written per input line, in order, as the lines arrive. Each output line is
@@ -304,8 +410,8 @@ the place where it stops being a number, and show control characters, direction 
 no-break space and bytes that are not UTF-8 as escapes (\r, \x1b, \u202e, \u00a0).
 
 --out-of-range TEXT
-    print TEXT instead of 温度超出范围 for a value outside the range, for example nan, or "" for
-    an empty line; TEXT has no line break.
+    print TEXT instead of 温度超出范围 for a value outside the range (and of 传感器故障 for a failed
+    loop), for example nan, or "" for an empty line; TEXT has no line break.
 --method M
     how the seventeen graduations convert: table (the default) or equation, in any letter case.
     table     the built-in table: one value per 5 °C, rounded to the table's decimals (0.0001 mV,
@@ -370,8 +476,8 @@ no-break space and bytes that are not UTF-8 as escapes (\r, \x1b, \u202e, \u00a0
 Exit status:
   0  every text converted
   1  some texts were no numbers or too long; every other text converted
-  2  a wrong sensor, coefficient, unit, method, option, separator, junction temperature, bound or
-     step: a message on standard error and no output
+  2  a wrong sensor, coefficient, unit, method, option, separator, junction temperature,
+     transmitter range, bound or step: a message on standard error and no output
   3  reading the input, writing the output or the messages, or memory failed; the output may be cut
      short, and when only messages were lost it is complete
 
@@ -397,6 +503,15 @@ Examples:
   tarnvell-convert K --method equation --unit F --sensitivity 212 prints 22.9825 (µV/°F)
   tarnvell-convert K --sensitivity 100                            prints 41.34, the table's slope
   tarnvell-convert T --method equation --table --step 10 --sensitivity --csv > t.csv
+  tarnvell-convert SPRT:25.5,6,0,0,0,0 --to-signal 231.928    prints 48.266341
+  tarnvell-convert SPRT:25.5,6,-1.8e-4,2.5e-5 --to-temperature 48.26
+  tarnvell-convert NTC:1.288e-3,2.356e-4,9.557e-8 --to-temperature 5000     prints 25.0282
+  tarnvell-convert NTC-BETA:10000,3950 --to-signal 50         prints 3588.1826
+  tarnvell-convert K --transmitter 0,400 --from-current 12    prints 200
+  tarnvell-convert K --transmitter 0,400 --to-current 200     prints 12
+  tarnvell-convert K --transmitter 0,400 --current-to-signal 12         prints 8.1385
+  tarnvell-convert PT100 --transmitter -88,145 --to-current 41          prints 12.8584
+  tarnvell-convert K --transmitter 0,400 --from-current 3.5   prints 传感器故障
 )";
 }
 

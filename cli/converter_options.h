@@ -11,8 +11,10 @@
 
 namespace tarnvell::cli {
 
-// What each text is converted into: its signal, its temperature, or the sensitivity at it.
-enum class Direction { ToSignal, ToTemperature, Sensitivity };
+// What each text is converted into: its signal, its temperature or the sensitivity at it; the last three
+// go with a transmitter: a temperature into its loop current, a current into its temperature, and a
+// current into the sensor's signal at that temperature.
+enum class Direction { ToSignal, ToTemperature, Sensitivity, ToCurrent, FromCurrent, CurrentToSignal };
 
 enum class Command { Convert, Table, List, Help, Version };
 
@@ -32,6 +34,8 @@ struct ConverterOptions {
     bool Csv = false;                              // --table as comma-separated values
     bool SensitivityColumn = false;                // --table --sensitivity: a third column
     std::optional<std::string> OutOfRange;         // --out-of-range TEXT, shown instead of 温度超出范围
+    // The 4–20 mA transmitter: --transmitter LRV,URV, in --unit, read once the sensor is known.
+    std::optional<std::string> Transmitter;
 };
 
 class UsageError : public std::runtime_error {

@@ -18,6 +18,7 @@
 #include "cli/reference_junction.h"
 #include "cli/reference_table.h"
 #include "cli/streams.h"
+#include "cli/transmitter.h"
 #include "core/conversion.h"
 #include "core/graduation_catalogue.h"
 #include "core/number_text.h"
@@ -78,9 +79,12 @@ int Run(const std::vector<std::string>& arguments, MessageChannel& messages) {
     }
     std::optional<ReferenceJunction> junction;
     std::optional<TablePlan> table;
+    std::optional<Transmitter> transmitter;
     try {
         if (options.ReferenceJunction)
             junction = ReadReferenceJunction(*options.ReferenceJunction, options.Sensor, separator, options.Unit);
+        if (options.Transmitter)
+            transmitter = ReadTransmitter(*options.Transmitter, options.Sensor, separator, options.Unit);
         if (options.Action == Command::Table) table = PlanTable(options, separator);
     } catch (const UsageError& error) {
         messages.Write(error.what());
@@ -90,8 +94,10 @@ int Run(const std::vector<std::string>& arguments, MessageChannel& messages) {
         WriteAll(STDOUT_FILENO, TableText(*table, separator, junction));
         return ExitConverted;
     }
+    // --out-of-range's text stands for a failed loop's line as well.
     const BatchConverter converter(options.Sensor, options.Way, options.Unit, separator, junction,
-                                   options.OutOfRange.value_or(std::string(OutOfRangeText)));
+                                   options.OutOfRange.value_or(std::string(OutOfRangeText)), transmitter,
+                                   options.OutOfRange.value_or(std::string(SensorFailureText)));
     if (!options.Texts.empty()) return ConvertTexts(converter, options.Texts, STDOUT_FILENO, messages);
     return ConvertStream(converter, STDIN_FILENO, STDOUT_FILENO, messages);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/equation_solving.h"
 #include "core/number_text.h"
 
 namespace tarnvell {
@@ -13,14 +14,6 @@ namespace {
 // The spacing of the grid that starts the inverse: fine enough that linear interpolation lands within a
 // few hundredths of a degree of the root, so that Newton's method needs only a handful of steps.
 constexpr Extended GridStep = 10;
-
-// Each step of the search shrinks its bracket, so it ends long before this; the cap only makes the end
-// of the loop plain to see.
-constexpr int MostNewtonSteps = 200;
-
-// A temperature or signal computed as a bound (a range's end in °F, a signal at a range's end) may miss
-// the bound's own value by a few units in the last place; within this margin it counts as the bound.
-Extended BoundMargin(Extended bound) { return Abs(bound) * 0x1p-58L; }
 
 class EquationSensorModel final : public SensorModel {
 public:
@@ -106,22 +99,15 @@ std::optional<Extended> EquationSensorModel::TemperatureAt(Extended signal) cons
     if (found == gridSignals_.end()) return range_.Tmax;
     const auto cell = static_cast<std::size_t>(found - gridSignals_.begin());
     if (*found == signal) return gridTemperatures_[cell];
-    Extended below = gridTemperatures_[cell - 1];  // its signal lies below the one sought
-    Extended above = gridTemperatures_[cell];      // its signal lies above
+    const Extended below = gridTemperatures_[cell - 1];  // its signal lies below the one sought
+    const Extended above = gridTemperatures_[cell];      // its signal lies above
     const Extended fraction = (signal - gridSignals_[cell - 1]) / (gridSignals_[cell] - gridSignals_[cell - 1]);
-    Extended t = below + fraction * (above - below);
-    for (int step = 0; step < MostNewtonSteps; ++step) {
+    const Extended start = below + fraction * (above - below);
+    const auto equation = [this](Extended t) {
         const SensorEquation::Point point = equation_->At(t);
-        const Extended excess = point.Signal - signal;
-        if (excess == 0) break;
-        (excess < 0 ? below : above) = t;
-        Extended next = t - excess / point.Slope;
-        if (next == t) break;
-        if (!(next > below && next < above)) next = below + (above - below) / 2;
-        if (next == t) break;
-        t = next;
-    }
-    return Clamped(t);
+        return ValueAndSlope{point.Signal, point.Slope};
+    };
+    return Clamped(NewtonInBracket(equation, signal, below, above, start));
 }
 
 }  // namespace

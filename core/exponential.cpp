@@ -28,6 +28,22 @@ constexpr std::array<Extended, SeriesTerms + 1> InverseFactorials = [] {
     return inverse;
 }();
 
+// 2/(2n + 1) for n = 1..13, the coefficients of R in Ln: each one correctly rounded division of exact
+// integers. The first term left out, 2s²⁹/29, lies below 2^-75 of ln m.
+constexpr int LogSeriesTerms = 13;
+constexpr std::array<Extended, LogSeriesTerms + 1> LogSeries = [] {
+    std::array<Extended, LogSeriesTerms + 1> coefficients{};
+    for (int n = 1; n <= LogSeriesTerms; ++n)
+        coefficients[static_cast<std::size_t>(n)] = Extended(2) / Extended(2 * n + 1);
+    return coefficients;
+}();
+
+// √2 rounded down to 80 bits: the significand of m is at most this.
+constexpr Extended Sqrt2 = 0xb504f333f9de6484p-63L;
+
+// The exponent field of 1.0, which the biased exponent of a normal value counts from.
+constexpr int ExponentBias = 16383;
+
 // 2^exponent for |exponent| <= 16383 by repeated squaring; every step is exact.
 Extended PowerOfTwo(int exponent) {
     Extended factor = exponent < 0 ? Extended(0.5L) : Extended(2);
@@ -64,6 +80,35 @@ Extended Exp(Extended x) {
         series = series * r + InverseFactorials[static_cast<std::size_t>(n)];
     const Extended expm1 = r * series;
     return ScaleByPowerOfTwo(1 + expm1, static_cast<int>(k));
+}
+
+Extended Ln(Extended x) {
+    if (IsNaN(x) || x < 0) return std::numeric_limits<double>::quiet_NaN();
+    if (x == 0) return -std::numeric_limits<double>::infinity();
+    if (IsInf(x)) return x;
+    int k = 0;
+    if (IsSubnormal(x)) {
+        x = x * 0x1p64L;  // exact: a normal value now
+        k = -64;
+    }
+    const int exponent = ExponentField(x) - ExponentBias;
+    Extended m = ScaleByPowerOfTwo(x, -exponent);  // 1 <= m < 2, exact
+    k += exponent;
+    if (m > Sqrt2) {
+        m = m / 2;  // exact
+        ++k;
+    }
+    const Extended f = m - 1;  // exact: m lies within a factor of two of 1
+    const Extended s = f / (2 + f);
+    const Extended z = s * s;
+    Extended series = LogSeries[LogSeriesTerms];
+    for (int n = LogSeriesTerms - 1; n >= 1; --n)
+        series = series * z + LogSeries[static_cast<std::size_t>(n)];
+    const Extended r = z * series;
+    const Extended halfSquare = f * f / 2;
+    const Extended kk = static_cast<Extended>(k);
+    // k·Ln2Leading is exact (|k| < 2^15); the small parts are summed first, f last.
+    return kk * Ln2Leading - ((halfSquare - (s * (halfSquare + r) + kk * Ln2Trailing)) - f);
 }
 
 }  // namespace tarnvell

@@ -416,7 +416,11 @@ std::string FormatWithPattern(Extended value, std::string_view pattern, std::str
 }
 
 std::string FourDecimals(Extended value, std::string_view decimalSeparator) {
-    std::string text = FormatWithPattern(value, FourDecimalsPattern, decimalSeparator);
+    return FormatWithPatternOrZero(value, FourDecimalsPattern, decimalSeparator);
+}
+
+std::string FormatWithPatternOrZero(Extended value, std::string_view pattern, std::string_view decimalSeparator) {
+    std::string text = FormatWithPattern(value, pattern, decimalSeparator);
     return text.empty() ? std::string(1, '0') : text;
 }
 

@@ -118,11 +118,18 @@ std::string FormatWithPattern(Extended value, std::string_view pattern, std::str
 
 // The pattern of every temperature the window interpolates, and of every value written to four decimals.
 inline constexpr std::string_view FourDecimalsPattern = "#.####";
+// The patterns of a standard platinum resistance thermometer's values: temperatures to 0.01 mK,
+// resistances to 1 µΩ.
+inline constexpr std::string_view FiveDecimalsPattern = "#.#####";
+inline constexpr std::string_view SixDecimalsPattern = "#.######";
 
 // FourDecimalsPattern, but "0" for a value that rounds to zero: the window leaves its field empty then,
 // while in a converter's output an empty line stands for an empty text. For every temperature in °F and K
 // and for every value of the sensors converted by an equation.
 std::string FourDecimals(Extended value, std::string_view decimalSeparator);
+
+// FormatWithPattern, but "0" for a value that rounds to zero, as FourDecimals does for its pattern.
+std::string FormatWithPatternOrZero(Extended value, std::string_view pattern, std::string_view decimalSeparator);
 
 // value · 10^exponent, the power applied as the number rules apply it: 10^(|e| mod 32), then
 // 10^(32·k) for k = 1..15, then 10^(512·k), each a nearest 80-bit constant and each step rounded;

@@ -53,8 +53,17 @@ std::string UnitsText(std::int64_t units, TemperatureUnit unit, std::string_view
     return TemperatureText(Degrees(units), unit, separator);
 }
 
+// Judged by the sensor, so that a range end typed in °F counts where the sensor counts it.
 bool WithinRange(Extended bound, const Sensor& sensor, TemperatureUnit unit) {
     return sensor.Covers(ToCelsius(bound, unit));
+}
+
+// A default bound: the end of the sensor's range in whole units, or where that lies outside the range
+// (an end that °F writes with more than four decimals: an SPRT's 29.7646 °C is 85.57628 °F), the next
+// unit inwards.
+Extended DefaultBound(const Sensor& sensor, Extended celsius, TemperatureUnit unit, std::int64_t inwards) {
+    const std::int64_t units = RangeUnits(celsius, unit);
+    return Degrees(WithinRange(Degrees(units), sensor, unit) ? units : units + inwards);
 }
 
 }  // namespace
@@ -62,9 +71,9 @@ bool WithinRange(Extended bound, const Sensor& sensor, TemperatureUnit unit) {
 TablePlanOutcome PlanTable(const Sensor& sensor, const TableRequest& request, std::string_view separator) {
     const TemperatureUnit unit = request.Unit;
     const TableValue from =
-        ReadValue(TableNumber::From, request.From, Degrees(RangeUnits(sensor.Tmin(), unit)), separator);
+        ReadValue(TableNumber::From, request.From, DefaultBound(sensor, sensor.Tmin(), unit, 1), separator);
     if (from.Refusal) return {std::nullopt, from.Refusal};
-    const TableValue to = ReadValue(TableNumber::To, request.To, Degrees(RangeUnits(sensor.Tmax(), unit)), separator);
+    const TableValue to = ReadValue(TableNumber::To, request.To, DefaultBound(sensor, sensor.Tmax(), unit, -1), separator);
     if (to.Refusal) return {std::nullopt, to.Refusal};
     const TableValue step = ReadValue(TableNumber::Step, request.Step, 1, separator);
     if (step.Refusal) return {std::nullopt, step.Refusal};

@@ -7,11 +7,16 @@
 
 namespace tarnvell {
 
+std::string SensorModel::WrittenTemperature(Extended celsius, TemperatureUnit unit,
+                                            std::string_view separator) const {
+    return FourDecimals(FromCelsius(celsius, unit), separator);
+}
+
 ConversionOutcome SensorModel::TemperatureFor(Extended signal, TemperatureUnit unit,
                                               std::string_view separator) const {
     const std::optional<Extended> celsius = TemperatureAt(signal);
     if (!celsius) return ConversionOutcome::OutOfRange();
-    return ConversionOutcome::Converted(FourDecimals(FromCelsius(*celsius, unit), separator));
+    return ConversionOutcome::Converted(WrittenTemperature(*celsius, unit, separator));
 }
 
 Sensor::Sensor(GraduationIndex graduation, Method method)

@@ -41,7 +41,9 @@ public:
 
     // A signal as the sensor writes it.
     virtual std::string SignalText(Extended signal, std::string_view separator) const = 0;
-    // The temperature of a signal, written in `unit`: by default with FourDecimals, or OutOfRange.
+    // A computed temperature (°C) as the sensor writes it in `unit`: by default with FourDecimals.
+    virtual std::string WrittenTemperature(Extended celsius, TemperatureUnit unit, std::string_view separator) const;
+    // The temperature of a signal, written in `unit` as WrittenTemperature does, or OutOfRange.
     virtual ConversionOutcome TemperatureFor(Extended signal, TemperatureUnit unit, std::string_view separator) const;
 
     // The graduation whose table the sensor converts with; nothing for a sensor converted otherwise.
@@ -79,6 +81,9 @@ public:
     std::optional<Extended> SensitivityAt(Extended celsius) const { return model_->SensitivityAt(celsius); }
     std::string SignalText(Extended signal, std::string_view separator) const {
         return model_->SignalText(signal, separator);
+    }
+    std::string WrittenTemperature(Extended celsius, TemperatureUnit unit, std::string_view separator) const {
+        return model_->WrittenTemperature(celsius, unit, separator);
     }
     ConversionOutcome TemperatureFor(Extended signal, TemperatureUnit unit, std::string_view separator) const {
         return model_->TemperatureFor(signal, unit, separator);

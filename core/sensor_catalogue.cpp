@@ -4,15 +4,19 @@
 
 #include "core/graduation_sensor.h"
 #include "core/platinum_sensor.h"
+#include "core/sprt_sensor.h"
+#include "core/thermistor_sensor.h"
 
 namespace tarnvell {
 namespace {
 
 // Every kind of sensor, asked in this order; the first that knows the name answers.
-constexpr std::array<SensorFinder, 3> SensorKinds = {
+constexpr std::array<SensorFinder, 5> SensorKinds = {
     FindGraduationSensor,
     FindStandardPlatinumSensor,
     FindCertificatePlatinumSensor,
+    FindSprtSensor,
+    FindThermistorSensor,
 };
 
 }  // namespace

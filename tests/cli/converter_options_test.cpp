@@ -162,6 +162,46 @@ TEST(ConverterOptions, WrongArgumentsAreRefusedWithTheirReason) {
     }
 }
 
+// The transmitter's option and its three directions go together, and with nothing else.
+TEST(ConverterOptions, TransmitterGoesWithTheCurrentDirections) {
+    const ConverterOptions loop = ParseConverterArguments({"K", "--transmitter", "0,400", "--from-current", "12"});
+    EXPECT_EQ(loop.Way, Direction::FromCurrent);
+    EXPECT_EQ(loop.Transmitter, "0,400");
+    EXPECT_EQ(ParseConverterArguments({"K", "--to-current", "--transmitter", "0,400"}).Way, Direction::ToCurrent);
+    EXPECT_EQ(
+        ParseConverterArguments({"K", "--current-to-signal", "--reference-junction", "25", "--transmitter", "0,1"}).Way,
+        Direction::CurrentToSignal);
+
+    const std::string oneDirection =
+        "give only one of --to-signal, --to-temperature, --to-current, --from-current and --current-to-signal";
+    const std::string withTheCurrents = "--transmitter goes with --to-current, --from-current or --current-to-signal";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } refused[] = {
+        {{"K", "--to-current", "1"}, "--to-current needs --transmitter LRV,URV"},
+        {{"K", "--current-to-signal"}, "--current-to-signal needs --transmitter LRV,URV"},
+        {{"K", "--transmitter", "0,400", "--to-signal"}, withTheCurrents},
+        {{"K", "--transmitter", "0,400"}, withTheCurrents},
+        {{"K", "--transmitter", "0,400", "--table"}, withTheCurrents},
+        {{"K", "--transmitter", "0,400", "--to-current", "--from-current"}, oneDirection},
+        {{"K", "--to-temperature", "--current-to-signal"}, oneDirection},
+        {{"K", "--transmitter", "0,400", "--transmitter", "0,1", "--to-current"}, "--transmitter is given twice"},
+        {{"K", "--to-current", "--transmitter"}, "--transmitter needs a value"},
+        {{"K", "--transmitter", "0,400", "--from-current", "--reference-junction", "25"},
+         "--reference-junction goes with --current-to-signal, not with --from-current"},
+        {{"--list", "--transmitter", "0,1"}, "--list takes no --transmitter"},
+    };
+    for (const auto& r : refused) {
+        try {
+            ParseConverterArguments(r.arguments);
+            ADD_FAILURE() << r.message << ": accepted";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(), r.message);
+        }
+    }
+}
+
 // A message quotes a long name or value by its ends, as it quotes a long text that is no number: a
 // coefficient of 10,000 characters gives a line, not 20 KB.
 TEST(ConverterOptions, LongTextsAreQuotedByTheirEnds) {
