@@ -99,6 +99,23 @@ temperatures 0 1700 0.23 | compare "S in K" S --to-signal --unit K
 awk 'BEGIN { for (m = -6; m <= 50; m += 0.0037) printf "%.4f\n", m }' | compare "K with a reference junction" K --to-temperature --reference-junction 23.5
 compare "a table in °F" PT100 --table --unit F --from -300 --to 1500 --step 0.5 </dev/null
 
+# The graduations by their equations, the sensitivity, SPRTs, thermistors and transmitters.
+for designation in S B K PT100 CU50; do
+  temperatures -275 1825 0.61 | compare "$designation by its equation" "$designation" --method equation --to-signal
+done
+awk 'BEGIN { for (m = -10; m <= 80; m += 0.0071) printf "%.4f\n", m }' | compare "E by its equation, signals" E --method equation --to-temperature
+awk 'BEGIN { for (m = -0.01; m <= 14; m += 0.0013) printf "%.4f\n", m }' | compare "B by its equation, signals" B --method equation --to-temperature
+temperatures -275 1400 0.83 | compare "K sensitivity by its equation in °F" K --method equation --sensitivity --unit F
+temperatures -275 1400 0.83 | compare "K sensitivity by its table" K --sensitivity
+compare "a table by the equation with its sensitivity" T --method equation --table --step 0.5 --sensitivity --csv </dev/null
+temperatures -40 970 0.41 | compare "SPRT subrange 6" SPRT:25.5,6,-1.8e-4,2.5e-5,-1.2e-6,4.1e-5 --to-signal
+awk 'BEGIN { for (r = 5; r <= 120; r += 0.0173) printf "%.6f\n", r }' | compare "SPRT subrange 4, resistances" SPRT:25.5,4,-1.2e-4,-2.3e-5 --to-temperature
+temperatures -60 155 0.13 | compare "thermistor by Steinhart-Hart" NTC:1.288e-3,2.356e-4,9.557e-8 --to-signal
+awk 'BEGIN { for (r = 50; r <= 400000; r *= 1.0031) printf "%.4f\n", r }' | compare "thermistor by beta, resistances" NTC-BETA:10000,3950 --to-temperature
+awk 'BEGIN { for (i = 30; i <= 220; i += 0.037) printf "%.3f\n", i / 10 }' | compare "transmitter, currents to temperatures" K --transmitter 0,400 --from-current
+awk 'BEGIN { for (i = 30; i <= 220; i += 0.037) printf "%.3f\n", i / 10 }' | compare "transmitter, currents to signals" K --transmitter 0,400 --current-to-signal --reference-junction 20
+temperatures -100 500 0.77 | compare "transmitter, temperatures to currents" PT100 --transmitter -88,145 --to-current
+
 # Texts that are no numbers and options that are refused take the error paths.
 printf '%s\n' abc 1e9999 '' ' 12 ' 1,5 -0 | compare "refused texts" K --to-signal
 compare "unknown option" K --to-nowhere </dev/null
