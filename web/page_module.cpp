@@ -539,7 +539,8 @@ extern "C" {
 // them: direction 0 a temperature (chosen unit) to the current (--to-current), 1 a current to the
 // temperature (--from-current), 2 a current to the sensor's signal (--current-to-signal, with the chosen
 // junction). The result is the text, a tab, the current's NE 43 class (0 failure, 1 out of range, 2
-// saturated low, 3 reading, 4 saturated high), a tab and what the page says of that class; the text is
+// saturated low, 3 reading, 4 saturated high), a tab and what the page says of that class (no saturation
+// for a temperature outside the sensor's range, as the converter notes none); the text is
 // 传感器故障 for a failed loop. Shown or ShownInRed (out of range, failure), or Message for a text that
 // is no number or while there is no sensor, junction or range.
 [[clang::export_name("tv_transmitter")]] int TvTransmitter(int direction, std::uint32_t separator, std::uint32_t length) {
@@ -561,9 +562,14 @@ extern "C" {
     }
     const LoopOutcome& loop = outcome.Value();
     const bool failed = loop.Current == LoopCurrent::Failure;
+    const bool outOfRange = loop.Outcome.Kind == OutcomeKind::OutOfRange;
+    // A saturated current whose temperature lies outside the sensor's range reads nothing: as the
+    // converter, the page notes no saturation for it.
+    const bool saturated = loop.Current == LoopCurrent::SaturatedLow || loop.Current == LoopCurrent::SaturatedHigh;
+    const std::string_view note = saturated && outOfRange ? "" : LoopCurrentNote(loop.Current);
     result = (failed ? std::string(SensorFailureText) : std::string(loop.Outcome.ShownText())) + '\t' +
-             std::to_string(static_cast<int>(loop.Current)) + '\t' + std::string(LoopCurrentNote(loop.Current));
-    return failed || loop.Outcome.Kind == OutcomeKind::OutOfRange ? ShownInRed : Shown;
+             std::to_string(static_cast<int>(loop.Current)) + '\t' + std::string(note);
+    return failed || outOfRange ? ShownInRed : Shown;
 }
 
 // The user changed the temperature field (signalField 0) or the signal field (1) to the input text:
