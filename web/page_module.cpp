@@ -184,9 +184,7 @@ int PositionOf(const Sensor& sensor) {
 
 // Whether the method changes how the sensor at a position converts. A certificate's sensor converts by
 // its equation alone, as the standard platinum sensors do.
-bool FollowsMethod(int position) {
-    return !IsTyped(position) && SensorAt(position).MethodFollowed().has_value();
-}
+bool FollowsMethod(int position) { return !IsTyped(position) && SensorAt(position).MethodFollowed().has_value(); }
 
 // The page sends only positions of its selector. Any other stops the call with a trap, which the page
 // sees as a thrown WebAssembly.RuntimeError.
@@ -543,7 +541,8 @@ extern "C" {
 // for a temperature outside the sensor's range, as the converter notes none); the text is
 // 传感器故障 for a failed loop. Shown or ShownInRed (out of range, failure), or Message for a text that
 // is no number or while there is no sensor, junction or range.
-[[clang::export_name("tv_transmitter")]] int TvTransmitter(int direction, std::uint32_t separator, std::uint32_t length) {
+[[clang::export_name("tv_transmitter")]] int TvTransmitter(int direction, std::uint32_t separator,
+                                                           std::uint32_t length) {
     const std::string hindrance = TransmitterHindrance();
     if (!hindrance.empty()) {
         result = hindrance;
@@ -655,7 +654,8 @@ extern "C" {
 [[clang::export_name("tv_description")]] std::uint32_t TvDescription(int position) {
     result.clear();
     CheckedPosition(position);
-    std::vector<std::string> lines = position < GraduationCount ? DescriptionLines(position, GraduationAt(position).ItemText)
+    std::vector<std::string> lines = position < GraduationCount
+                                         ? DescriptionLines(position, GraduationAt(position).ItemText)
                                      : position == SprtPosition       ? SprtDescription()
                                      : position == ThermistorPosition ? ThermistorDescription()
                                                                       : PlatinumDescription(position);
