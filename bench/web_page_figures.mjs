@@ -1,8 +1,9 @@
 // Figures of the page in Debian's headless Chromium at a phone's viewport: its size with the module,
 // the time from navigation to the first result shown, and the time of one conversion as the page makes
 // it (a typed change of the temperature field, repeated many times, with the sensitivity shown under the
-// signal) for a graduation by its table and by its equation, with a unit and a reference junction, and
-// for the platinum sensors.
+// signal) for a graduation by its table and by its equation, with a unit and a reference junction, for
+// the platinum sensors, an SPRT and thermistors, and with a 4–20 mA transmitter (the current shown for
+// the typed temperature, and a typed current giving the temperature and the signal).
 //   bash scripts/web build && node bench/web_page_figures.mjs [PORT [PAGE_DIRECTORY]]
 // (PAGE_DIRECTORY: where scripts/web built the page, build/web by default.)
 // puppeteer-core is taken from tests/web/node_modules (scripts/install-deps test puts it there).
@@ -64,25 +65,31 @@ try {
         ['K by its equation in °F, junction at 77 °F', '#sensor=K&method=equation&unit=F&junction=77'],
         ['PT1000', '#sensor=PT1000'],
         ['a certificate in K', '#sensor=CVD:100,3.9083e-3,-5.775e-7,-4.183e-12&unit=K'],
+        ['an SPRT, subrange 6', '#sensor=SPRT:25.5,6,-3.2e-4,-1.1e-5,2.2e-6,1e-6'],
+        ['a thermistor by Steinhart–Hart', '#sensor=NTC:1.288e-3,2.356e-4,9.557e-8,-55,1050'],
+        ['a thermistor by β', '#sensor=NTC-BETA:10000,3950,-55,1050'],
+        ['K with a transmitter 0…1000 °C', '#sensor=K&transmitter=0,1000'],
+        ['K with a transmitter -100…1000 °C, a typed current', '#sensor=K&transmitter=-100,1000', 'Edit13'],
       ];
-      for (const [name, address] of cases) {
-        const perConversion = await page.evaluate(async (hash) => {
+      for (const [name, address, field = 'Edit1'] of cases) {
+        const perConversion = await page.evaluate(async (hash, id) => {
           if (hash) {
             const changed = new Promise((resolve) => window.addEventListener('hashchange', () => setTimeout(resolve), { once: true }));
             location.hash = hash;
             await changed;
           }
-          const edit1 = document.getElementById('Edit1');
-          edit1.focus();
+          const typed = document.getElementById(id);
+          typed.focus();
           const count = 20000;
           const start = performance.now();
+          // Temperatures over 0…1050 °C, or currents over 4…20 mA.
           for (let i = 0; i < count; ++i) {
-            edit1.value = String((i % 10500) / 10);
-            edit1.dispatchEvent(new Event('input'));
+            typed.value = id === 'Edit1' ? String((i % 10500) / 10) : String(4 + (i % 16000) / 1000);
+            typed.dispatchEvent(new Event('input'));
           }
           return (performance.now() - start) / count;
-        }, address);
-        console.log(`one conversion in the page (typed change of Edit1, ${name}): ${(perConversion * 1000).toFixed(1)} µs`);
+        }, address, field);
+        console.log(`one conversion in the page (typed change of ${field}, ${name}): ${(perConversion * 1000).toFixed(1)} µs`);
       }
     }
     await context.close();

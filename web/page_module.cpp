@@ -25,6 +25,7 @@
 #include "core/sensor.h"
 #include "core/sensor_catalogue.h"
 #include "core/temperature_units.h"
+#include "core/transmitter.h"
 #include "window_rules/about_texts.h"
 #include "window_rules/description_lines.h"
 #include "window_rules/error_message.h"
@@ -44,13 +45,29 @@ constexpr std::size_t LongestShownMessage = 300;
 constexpr int MaxDecimals = 4;
 
 // The page's sensor selector: the seventeen graduations (positions 0 to 16, the window's), the platinum
-// sensors by their standard curve, then a sensor from a calibration certificate, whose name the page
-// writes from the coefficients typed ("CVD:R0,A,B,C" or "CVD-ALPHA:R0,α,δ,β"). Every position but the
-// certificate's is a name of the sensor catalogue, which finds its sensor for the chosen method.
+// sensors by their standard curve, then the sensors whose coefficients are typed in, whose names the page
+// writes from them: a sensor from a calibration certificate ("CVD:R0,A,B,C" or "CVD-ALPHA:R0,α,δ,β"), a
+// standard platinum resistance thermometer ("SPRT:RTPW,SUBRANGE,a,…") and a thermistor ("NTC:A,B,C,…"
+// or "NTC-BETA:R25,BETA,…"). Every other position is a name of the sensor catalogue, which finds its
+// sensor for the chosen method.
 constexpr std::array<std::string_view, 3> StandardPlatinumNames = {"PT1000", "PT500", "PT200"};
 constexpr int CertificatePosition = GraduationCount + static_cast<int>(StandardPlatinumNames.size());
-constexpr int SelectorLength = CertificatePosition + 1;
+constexpr int SprtPosition = CertificatePosition + 1;
+constexpr int ThermistorPosition = SprtPosition + 1;
+constexpr int SelectorLength = ThermistorPosition + 1;
 constexpr std::string_view CertificateItemText = "证书系数铂热电阻";
+constexpr std::string_view SprtItemText = "标准铂电阻 SPRT";
+constexpr std::string_view ThermistorItemText = "热敏电阻";
+
+// Whether a selector position takes its sensor's coefficients typed in, and the family of names it writes
+// from them ("CVD", "SPRT", "NTC"); empty for the others.
+bool IsTyped(int position) { return position >= CertificatePosition; }
+std::string_view FamilyAt(int position) {
+    if (position == CertificatePosition) return "CVD";
+    if (position == SprtPosition) return "SPRT";
+    if (position == ThermistorPosition) return "NTC";
+    return "";
+}
 // The name of a standard platinum sensor, whose range every certificate sensor shares.
 constexpr std::string_view PlatinumRangeName = StandardPlatinumNames[0];
 
@@ -79,6 +96,9 @@ struct Choice {
     std::string JunctionSeparator = ".";
     std::optional<ReferenceJunction> Junction;
     std::string JunctionMessage;
+    std::string TransmitterText;  // "LRV,URV" in the chosen unit, with full stops; empty: no transmitter
+    std::optional<Transmitter> ChosenTransmitter;
+    std::string TransmitterMessage;
 };
 Choice choice;
 
@@ -119,40 +139,52 @@ const Graduation& FirstGraduationOf(SensorKind kind) {
     return GraduationAt(0);
 }
 
-// The name of the sensor at a selector position, other than the certificate's, as the converter spells it.
+// The name of the sensor at a selector position, other than the typed ones, as the converter spells it.
 std::string_view NameAt(int position) {
     if (position < GraduationCount) return GraduationAt(position).Designation;
     return StandardPlatinumNames[static_cast<std::size_t>(position - GraduationCount)];
 }
 
-// The sensor at a selector position, other than the certificate's, converted by `method`.
+// The sensor at a selector position, other than the typed ones, converted by `method`.
 Sensor SensorAt(int position, Method method = Method::Table) { return *FindSensor(NameAt(position), method).Found; }
 
 SensorKind KindAt(int position) {
-    // A certificate's sensor is a platinum resistance thermometer, as the standard ones.
-    return position == CertificatePosition ? SensorKind::ResistanceThermometer : SensorAt(position).Kind();
+    // A certificate's sensor, an SPRT and a thermistor are resistance thermometers.
+    return IsTyped(position) ? SensorKind::ResistanceThermometer : SensorAt(position).Kind();
 }
 
 std::string ItemTextAt(int position) {
     if (position < GraduationCount) return std::string(GraduationAt(position).ItemText);
     if (position == CertificatePosition) return std::string(CertificateItemText);
+    if (position == SprtPosition) return std::string(SprtItemText);
+    if (position == ThermistorPosition) return std::string(ThermistorItemText);
     return std::string(StandardPlatinumNames[static_cast<std::size_t>(position - GraduationCount)]) + " 型热电阻";
 }
 
-// The position whose name the sensor has (the converter's spelling, whatever name found it); the
-// certificate's for any other.
+// Whether a name starts with `prefix`, in any letter case.
+bool StartsWithAnyCase(std::string_view name, std::string_view prefix) {
+    if (name.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char c = name[i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != prefix[i]) return false;
+    }
+    return true;
+}
+
+// The position whose name the sensor has (the converter's spelling, whatever name found it); for a
+// typed sensor the position of its family.
 int PositionOf(const Sensor& sensor) {
     for (int position = 0; position < CertificatePosition; ++position) {
         if (sensor.Name() == NameAt(position)) return position;
     }
+    if (StartsWithAnyCase(sensor.Name(), "SPRT:")) return SprtPosition;
+    if (StartsWithAnyCase(sensor.Name(), "NTC")) return ThermistorPosition;
     return CertificatePosition;
 }
 
 // Whether the method changes how the sensor at a position converts. A certificate's sensor converts by
 // its equation alone, as the standard platinum sensors do.
-bool FollowsMethod(int position) {
-    return position != CertificatePosition && SensorAt(position).MethodFollowed().has_value();
-}
+bool FollowsMethod(int position) { return !IsTyped(position) && SensorAt(position).MethodFollowed().has_value(); }
 
 // The page sends only positions of its selector. Any other stops the call with a trap, which the page
 // sees as a thrown WebAssembly.RuntimeError.
@@ -191,6 +223,76 @@ std::vector<std::string> PlatinumDescription(int position) {
         lines.push_back(RangeLine(sensor));
     }
     return lines;
+}
+
+// The description of a standard platinum resistance thermometer by the ITS-90.
+std::vector<std::string> SprtDescription() {
+    return {
+        std::string(SprtItemText) + "：",
+        "标准铂电阻温度计，按 ITS-90 的参考函数 Wr(T90) 与证书的偏差函数计算：",
+        "W = R(T90)/RTPW，W − Wr(T90) = ΔW(W)，x = W − 1：",
+        "子区间 4（−189.3442～0.01℃）：a·x + b·x·ln W",
+        "子区间 5（−38.8344～29.7646℃）：a·x + b·x²",
+        "子区间 6（0.01～961.78℃）：a·x + b·x² + c·x³ + d·(W − W(660.323℃))²，d 项只在 660.323℃ 以上",
+        "子区间 7（～660.323℃）：a、b、c；8（～419.527℃）、9（～231.928℃）：a、b；",
+        "10（～156.5985℃）、11（～29.7646℃）：a。",
+        "RTPW（水三相点电阻，Ω）、子区间、a、b、c、d 按证书填写，未填的系数为 0。",
+        "系数一律用小数点“.”书写。温度写到五位小数，电阻写到六位小数。",
+    };
+}
+
+// The description of a thermistor by Steinhart–Hart or its β.
+std::vector<std::string> ThermistorDescription() {
+    return {
+        std::string(ThermistorItemText) + "：",
+        "NTC 热敏电阻，T 为开尔文温度（T = t + 273.15）：",
+        "Steinhart–Hart：1/T = A + B·ln R + C·(ln R)³（填 A、B、C）",
+        "β 公式：R = R25·exp(β·(1/T − 1/298.15 K))（填 R25、β）",
+        "测温范围默认 −55～150℃，可另填 TMIN、TMAX（℃）。",
+        "系数一律用小数点“.”书写。",
+    };
+}
+
+// The chosen transmitter's range, read from its text in the chosen unit, or why there is none; nothing
+// for an empty text or while there is no sensor.
+void ReadTransmitter() {
+    choice.ChosenTransmitter.reset();
+    choice.TransmitterMessage.clear();
+    if (!choice.ChosenSensor || choice.TransmitterText.empty()) return;
+    const Sensor& sensor = *choice.ChosenSensor;
+    const std::string_view text = choice.TransmitterText;
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
+        choice.TransmitterMessage = ForAlert("变送器量程须为 量程下限,量程上限，不能是 '" + std::string(text) + "'");
+        return;
+    }
+    const std::array<std::string_view, 2> ends = {text.substr(0, comma), text.substr(comma + 1)};
+    constexpr std::array<std::string_view, 2> Leads = {"量程下限：", "量程上限："};
+    std::array<Extended, 2> celsius{};
+    const TemperatureUnit unit = choice.Unit;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const OrConvertFault<Extended> end = TryParseNumber(ends[i], ".");
+        if (!end.HasValue()) {
+            choice.TransmitterMessage = NoNumberMessage(Leads[i], end.Fault());
+            return;
+        }
+        celsius[i] = ToCelsius(end.Value(), unit);
+    }
+    Transmitter::Ranging ranging = Transmitter::Ranged(sensor, celsius[0], celsius[1]);
+    if (ranging.Made) {
+        choice.ChosenTransmitter = std::move(ranging.Made);
+        return;
+    }
+    if (ranging.Refusal == Transmitter::Fault::NotRising) {
+        choice.TransmitterMessage = "量程下限须低于量程上限";
+        return;
+    }
+    const bool lower = ranging.Refusal == Transmitter::Fault::LowerOutOfRange;
+    const std::string mark(UnitMark(unit));
+    choice.TransmitterMessage =
+        ForAlert(std::string(lower ? "量程下限 " : "量程上限 ") + std::string(ends[lower ? 0 : 1]) + " " + mark +
+                 " 超出 " + sensor.Name() + " 的范围 " + RangeEndText(sensor.Tmin(), unit, ".") + "～" +
+                 RangeEndText(sensor.Tmax(), unit, ".") + " " + mark);
 }
 
 // The junction of the chosen thermocouple at the chosen temperature, or why there is none. For a
@@ -237,9 +339,11 @@ void FindChosenSensor() {
         choice.SensorMessage =
             ForAlert("unknown graduation '" + name +
                      "'; use a designation such as K or PT100, or an index 0 to 16, or a platinum sensor PT1000, "
-                     "PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β");
+                     "PT500, PT200, CVD:R0,A,B,C or CVD-ALPHA:R0,α,δ,β, SPRT:RTPW,SUBRANGE,a,…, NTC:A,B,C or "
+                     "NTC-BETA:R25,BETA");
     }
     ReadJunction();
+    ReadTransmitter();
 }
 
 // The unit of the chosen sensor's sensitivity with the page's mark of the degree: "µV/℃", "Ω/K".
@@ -289,6 +393,31 @@ std::string TableMessage(const TableRefusal& refusal, const TableRequest& reques
            mark + " 之间";
 }
 
+// What keeps the transmitter's panel from converting: no sensor, a refused junction or range, no range.
+std::string TransmitterHindrance() {
+    if (!Hindrance().empty()) return Hindrance();
+    if (!choice.TransmitterMessage.empty()) return choice.TransmitterMessage;
+    if (!choice.ChosenTransmitter) return "请先填写变送器的量程下限和量程上限";
+    return "";
+}
+
+// What the panel says beside a loop current of each NE 43 class (in the order of LoopCurrent).
+std::string_view LoopCurrentNote(LoopCurrent current) {
+    switch (current) {
+        case LoopCurrent::Failure:
+            return SensorFailureText;
+        case LoopCurrent::OutOfRange:
+            return "电流超出 3.8～20.5 mA，不是测量值";
+        case LoopCurrent::SaturatedLow:
+            return "饱和：电流低于 4 mA，温度低于量程下限";
+        case LoopCurrent::SaturatedHigh:
+            return "饱和：电流高于 20 mA，温度高于量程上限";
+        case LoopCurrent::Measurement:
+            break;
+    }
+    return "";
+}
+
 // The answers of tv_convert and tv_table.
 enum Status : int { Shown = 0, ShownInRed = 1, Message = 2 };
 
@@ -308,18 +437,19 @@ extern "C" {
 }
 
 // The selector, one line per position: the sensor's name as the converter spells it (empty for the
-// certificate's, which the page writes), the item text, the signal unit's caption, what a screen reader
-// calls the signal field, 1 for a thermocouple or 0, and 1 when the method changes how the sensor
-// converts or 0, separated by tabs.
+// typed ones, which the page writes), the item text, the signal unit's caption, what a screen reader
+// calls the signal field, 1 for a thermocouple or 0, 1 when the method changes how the sensor converts
+// or 0, and the family of a typed sensor's names ("CVD", "SPRT", "NTC"; empty for the others),
+// separated by tabs.
 [[clang::export_name("tv_sensors")]] std::uint32_t TvSensors() {
     result.clear();
     for (int position = 0; position < SelectorLength; ++position) {
         const SensorKind kind = KindAt(position);
         const Graduation& captions = position < GraduationCount ? GraduationAt(position) : FirstGraduationOf(kind);
-        const std::string name = position == CertificatePosition ? "" : SensorAt(position).Name();
+        const std::string name = IsTyped(position) ? "" : SensorAt(position).Name();
         result += name + '\t' + ItemTextAt(position) + '\t' + std::string(SignalUnitCaption(captions.Index)) + '\t' +
                   std::string(SignalFieldName(captions.Index)) + '\t' + (kind == SensorKind::Thermocouple ? "1" : "0") +
-                  '\t' + (FollowsMethod(position) ? "1" : "0") + '\n';
+                  '\t' + (FollowsMethod(position) ? "1" : "0") + '\t' + std::string(FamilyAt(position)) + '\n';
     }
     return static_cast<std::uint32_t>(result.size());
 }
@@ -376,6 +506,7 @@ extern "C" {
     }
     choice.Unit = *unit;
     ReadJunction();
+    ReadTransmitter();
     const std::string mark(UnitMark(*unit));
     result = mark + " 温度\t温度 " + mark + '\t' + mark;
     return static_cast<int>(*unit);
@@ -390,6 +521,54 @@ extern "C" {
     ReadJunction();
     result = choice.JunctionMessage;
     return result.empty() ? 0 : 1;
+}
+
+// Sets the transmitter's range to the input text, "LRV,URV" in the chosen unit written with full stops
+// (empty: no transmitter): 0, or 1 and the message when the chosen sensor refuses it. The text is kept
+// for the sensors and units chosen later, and read again for them.
+[[clang::export_name("tv_set_transmitter")]] int TvSetTransmitter(std::uint32_t length) {
+    choice.TransmitterText = std::string(InputText(length));
+    ReadTransmitter();
+    result = choice.TransmitterMessage;
+    return result.empty() ? 0 : 1;
+}
+
+// The transmitter's conversions of the input text, as `tarnvell-convert --transmitter LRV,URV` makes
+// them: direction 0 a temperature (chosen unit) to the current (--to-current), 1 a current to the
+// temperature (--from-current), 2 a current to the sensor's signal (--current-to-signal, with the chosen
+// junction). The result is the text, a tab, the current's NE 43 class (0 failure, 1 out of range, 2
+// saturated low, 3 reading, 4 saturated high), a tab and what the page says of that class (no saturation
+// for a temperature outside the sensor's range, as the converter notes none); the text is
+// 传感器故障 for a failed loop. Shown or ShownInRed (out of range, failure), or Message for a text that
+// is no number or while there is no sensor, junction or range.
+[[clang::export_name("tv_transmitter")]] int TvTransmitter(int direction, std::uint32_t separator,
+                                                           std::uint32_t length) {
+    const std::string hindrance = TransmitterHindrance();
+    if (!hindrance.empty()) {
+        result = hindrance;
+        return Message;
+    }
+    const Transmitter& transmitter = *choice.ChosenTransmitter;
+    const std::string separatorText = SeparatorText(separator);
+    const std::string_view text = InputText(length);
+    const OrConvertFault<LoopOutcome> outcome =
+        direction == 0   ? transmitter.TryToCurrent(text, choice.Unit, separatorText)
+        : direction == 1 ? transmitter.TryFromCurrent(text, choice.Unit, separatorText)
+                         : transmitter.TryCurrentToSignal(text, separatorText, choice.Junction);
+    if (!outcome.HasValue()) {
+        result = NoNumberMessage("", outcome.Fault());
+        return Message;
+    }
+    const LoopOutcome& loop = outcome.Value();
+    const bool failed = loop.Current == LoopCurrent::Failure;
+    const bool outOfRange = loop.Outcome.Kind == OutcomeKind::OutOfRange;
+    // A saturated current whose temperature lies outside the sensor's range reads nothing: as the
+    // converter, the page notes no saturation for it.
+    const bool saturated = loop.Current == LoopCurrent::SaturatedLow || loop.Current == LoopCurrent::SaturatedHigh;
+    const std::string_view note = saturated && outOfRange ? "" : LoopCurrentNote(loop.Current);
+    result = (failed ? std::string(SensorFailureText) : std::string(loop.Outcome.ShownText())) + '\t' +
+             std::to_string(static_cast<int>(loop.Current)) + '\t' + std::string(note);
+    return failed || outOfRange ? ShownInRed : Shown;
 }
 
 // The user changed the temperature field (signalField 0) or the signal field (1) to the input text:
@@ -477,7 +656,9 @@ extern "C" {
     CheckedPosition(position);
     std::vector<std::string> lines = position < GraduationCount
                                          ? DescriptionLines(position, GraduationAt(position).ItemText)
-                                         : PlatinumDescription(position);
+                                     : position == SprtPosition       ? SprtDescription()
+                                     : position == ThermistorPosition ? ThermistorDescription()
+                                                                      : PlatinumDescription(position);
     if (choice.ChosenMethod == Method::Equation && FollowsMethod(position)) {
         for (std::string& line : EquationLines(position))
             lines.push_back(std::move(line));

@@ -1,11 +1,13 @@
 // The page's module, called through the page's own core.js as the page calls it, must give what the
-// native converter gives: for every sensor of the page's selector and a certificate in both forms, the
+// native converter gives: for every sensor of the page's selector, a certificate in both forms, SPRTs and
+// thermistors in both forms, the
 // graduations by their tables and by their equations, in °C, °F and K, thermocouples with and without a
 // reference junction, on a grid of temperatures around the sensor's range and of signals around its
 // signal range, with a point and with a comma; the sensitivity on the grid of temperatures; texts that
 // are no numbers with the converter's message; reference tables as CSV byte for byte and as tab-separated
-// text, by either method and with the sensitivity column; and the converter's refusals of sensors,
-// methods, junctions and table bounds.
+// text, by either method and with the sensitivity column; a 4–20 mA transmitter's three directions
+// (--to-current, --from-current, --current-to-signal) with their NE 43 classes; and the converter's
+// refusals of sensors, methods, junctions, transmitter ranges and table bounds.
 //   node page_module_matches_native.mjs PAGE_MODULE.wasm CORE_JS NATIVE_CONVERTER
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -115,8 +117,16 @@ function compareTexts(name, args, texts, viaModule) {
 const sensors = core.sensors();
 const named = sensors.filter(({ name }) => name !== '');
 const certificates = ['CVD:100,3.9083e-3,-5.775e-7,-4.183e-12', 'CVD-ALPHA:100,0.00385,1.5,0.1', 'cvd:1000,3.9e-3,-6e-7'];
-check('the selector: the seventeen, PT1000, PT500, PT200, a certificate', sensors.map(({ name }) => name).join(' '),
-  'S R B K N E J T PT100 PT10 CU50 CU100 B1 B2 BA1 BA2 BA3 PT1000 PT500 PT200 ');
+// SPRTs of every kind of deviation function, the fixed-point one among them, with certificate-sized
+// coefficients; thermistors in both forms, with their default range and another.
+const sprts = ['SPRT:25.5,6,0,0', 'SPRT:25.5,4,-1.2e-4,-2.3e-5', 'sprt:25.5,5,-2.1e-4,4.5e-5', 'SPRT:100,6,-3.2e-4,-1.1e-5,2.2e-6,1e-6',
+  'SPRT:25.5,7,-2.9e-4,-3e-5,1.4e-6', 'SPRT:25.5,8,-3e-4,5e-5', 'SPRT:0.25,9,-3.1e-4,8.8e-5', 'SPRT:25.5,10,-2.5e-4',
+  'SPRT:25.5,11,1.1e-4'];
+const thermistors = ['NTC:1.288e-3,2.356e-4,9.557e-8', 'NTC:1.129e-3,2.341e-4,8.775e-8,-40,125', 'NTC-BETA:10000,3950',
+  'ntc-beta:2252,3891,-80,300'];
+check('the selector: the seventeen, PT1000, PT500, PT200, a certificate, an SPRT, a thermistor',
+  sensors.map(({ name, family }) => name || family).join(' '),
+  'S R B K N E J T PT100 PT10 CU50 CU100 B1 B2 BA1 BA2 BA3 PT1000 PT500 PT200 CVD SPRT NTC');
 function check(name, actual, expected) {
   if (JSON.stringify(actual) === JSON.stringify(expected)) console.log(`ok   ${name}`);
   else fail(name, `${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
@@ -128,7 +138,7 @@ function check(name, actual, expected) {
 const methods = core.methods().map(({ name }) => name);
 check('the methods: the converter\'s default first', methods, ['table', 'equation']);
 check('the method changes the seventeen graduations only', sensors.map(({ followsMethod }) => (followsMethod ? 1 : 0)).join(''),
-  `${'1'.repeat(17)}0000`);
+  `${'1'.repeat(17)}000000`);
 const Junctions = { C: '25', F: '77', K: '298.15' };
 for (const unit of ['C', 'F', 'K']) {
   for (const method of methods) {
@@ -138,8 +148,10 @@ for (const unit of ['C', 'F', 'K']) {
       if (thermocouple) compareConversions(name, unit, '.', Junctions[unit], method);
     }
   }
-  for (const name of certificates) compareConversions(name, unit, '.', '');
+  for (const name of [...certificates, ...sprts, ...thermistors]) compareConversions(name, unit, '.', '');
 }
+compareConversions(sprts[1], 'C', ',', '');
+compareConversions(thermistors[2], 'F', ',', '');
 // A comma as the separator, in the texts and the junction; names by index and in lower case; the
 // platinum sensors by the equation method, as the converter takes it for them.
 compareConversions('K', 'F', ',', '-10,5');
@@ -154,7 +166,8 @@ compareConversions(certificates[0], 'C', '.', '', 'EQUATION');
 // Chosen by any name, by either method, the sensor is the selector's entry.
 for (const method of methods) {
   core.chooseMethod(method);
-  for (const [name, position] of [['k', 3], ['3', 3], ['Pt200', 19], ['cu50', 10], [certificates[0], 20]]) {
+  for (const [name, position] of [['k', 3], ['3', 3], ['Pt200', 19], ['cu50', 10], [certificates[0], 20], [sprts[2], 21],
+    [thermistors[0], 22], [thermistors[3], 22]]) {
     check(`'${name}' by ${method} chooses position ${position}`, core.chooseSensor(name).position, position);
   }
 }
@@ -178,6 +191,8 @@ check('by the table method no description says 公式法', named.some((_, positi
 // table with the same separator; by either method, with the sensitivity as a third column or without.
 // [sensor, unit, junction, from, to, step, method, sensitivity]
 const tables = [
+  [sprts[3], 'C', '', '', '', '10', 'table', true],
+  [thermistors[1], 'K', '', '', '', '0.5'],
   ['K', 'C', '', '0', '100', '10'],
   ['S', 'C', '', '', '', ''],
   ['B', 'F', '', '', '', '0.5'],
@@ -231,7 +246,9 @@ core.chooseMethod('table');
 // unknown name's message leaves out the converter's options), junctions and table bounds in its own
 // words.
 for (const name of ['CVD:0,3.9083e-3,-5.775e-7,-4.183e-12', 'CVD:100,1,2,3,4', 'CVD:100,x,1', 'CVD:1,2',
-  'CVD-ALPHA:100,-0.00385,1.5,0.1', 'CVD:100,3.9083e-3,-5.775e-3']) {
+  'CVD-ALPHA:100,-0.00385,1.5,0.1', 'CVD:100,3.9083e-3,-5.775e-3', 'SPRT:0,6,0', 'SPRT:25.5,3,0', 'SPRT:25.5,10,1e-4,1e-5',
+  'SPRT:25.5,4,5', 'SPRT:25.5', 'NTC:1.288e-3,0,9.557e-8', 'NTC-BETA:10000,3950,100,50', 'NTC-BETA:10000,x',
+  'NTC:1.288e-3,2.356e-4,-1e-3']) {
   const run = convert([name, '--to-signal', '100']);
   check(`sensor ${name} refused with the converter's message`, core.chooseSensor(name).error, nativeMessage(run.stderr));
 }
@@ -288,6 +305,90 @@ for (const [sensor, unit, from, to, step, method = 'table'] of [['K', 'C', '-271
   const run = convert(args);
   check(`table ${args.slice(1).join(' ')}: refused by both`, [outcome.error !== undefined, run.status], [true, 2]);
 }
+
+// A 4–20 mA transmitter on a sensor: a temperature grid to the current, and a current grid, with the
+// NE 43 boundaries and the currents on either side of them, to the temperature and to the signal. The
+// module's line is the converter's (传感器故障 and 温度超出范围 in red), and it notes a saturated
+// current where the converter notes it on standard error.
+const Boundaries = ['3.6', '3.8', '4', '20', '20.5', '21'];
+function currentGrid(separator) {
+  const currents = [];
+  for (let i = 0; i <= 2600; ++i) currents.push((i * 0.00997).toFixed(5));
+  for (const boundary of Boundaries) {
+    for (const delta of [-1e-4, 0, 1e-4]) currents.push((Number(boundary) + delta).toFixed(4));
+  }
+  return currents.map((text) => text.replace('.', separator)).concat(OddTexts);
+}
+function compareTransmitter(sensor, unit, range, separator = '.', junction = '', method = 'table') {
+  const label = `${sensor} --transmitter ${range} in ${unit}${junction ? ` with the junction at ${junction}` : ''}${separator === ',' ? ', comma' : ''}${method === 'table' ? '' : ` by ${method}`}`;
+  core.chooseMethod(method);
+  if (core.chooseSensor(sensor).error) return fail(label, 'the module refuses the sensor');
+  core.chooseUnit(unit);
+  if (core.setJunction(junction, separator).error) return fail(label, 'the module refuses the junction');
+  const ranged = core.setTransmitter(range);
+  if (ranged.error) return fail(label, `the module refuses the range: ${ranged.error}`);
+  // The junction changes only the signal (the converter takes it with --current-to-signal alone).
+  const options = [sensor, '--transmitter', range, '--unit', unit, '--method', method, '--separator', separator];
+  const withJunction = junction ? ['--reference-junction', junction] : [];
+  const temperatures = temperatureGrid(unit, separator).concat(OddTexts);
+  for (const [direction, texts] of [['to-current', temperatures], ['from-current', currentGrid(separator)],
+    ['current-to-signal', currentGrid(separator)]]) {
+    compareLoop(`${label}, --${direction}`, [...options, ...(direction === 'current-to-signal' ? withJunction : []), `--${direction}`], texts,
+      (text) => core.transmitter(direction, separator, text));
+  }
+}
+function compareLoop(name, args, texts, viaModule) {
+  const run = convert(args, `${texts.join('\n')}\n`);
+  const lines = run.stdout.split('\n').slice(0, -1);
+  const notes = new Map();
+  for (const line of run.stderr.split('\n')) {
+    const found = line.match(/^tarnvell-convert: line (\d+): (.*)$/);
+    if (found) notes.set(Number(found[1]) - 1, found[2]);
+  }
+  if (lines.length !== texts.length) return fail(name, `${lines.length} native output lines for ${texts.length} texts`);
+  let differences = 0;
+  let saturated = 0;
+  texts.forEach((text, i) => {
+    const outcome = viaModule(text);
+    const note = notes.get(i) ?? '';
+    const expected = note !== '' && !note.startsWith('saturated:') ? { error: `${note}.` }
+      : { text: lines[i], red: lines[i] === OutOfRange || lines[i] === '传感器故障',
+        saturated: note.startsWith('saturated: below') ? 'saturated-low' : note.startsWith('saturated: above') ? 'saturated-high' : '' };
+    const actual = outcome.error !== undefined ? { error: outcome.error }
+      : { text: outcome.text, red: outcome.red,
+        saturated: outcome.current.startsWith('saturated') && outcome.note !== '' ? outcome.current : '' };
+    if (expected.saturated) saturated += 1;
+    if (JSON.stringify(actual) !== JSON.stringify(expected)) {
+      if (differences < 5) fail(name, `'${text}' gives ${JSON.stringify(actual)}, natively ${JSON.stringify(expected)}`);
+      differences += 1;
+    }
+  });
+  if (differences === 0) console.log(`ok   ${name}: ${texts.length} texts, ${saturated} saturated`);
+  else if (differences > 5) fail(name, `${differences - 5} more differences`);
+}
+compareTransmitter('K', 'C', '0,400');
+compareTransmitter('K', 'F', '32,752', ',', '77');
+compareTransmitter('K', 'C', '-200,1372', '.', '', 'equation');
+compareTransmitter('PT100', 'C', '-88,145');
+compareTransmitter('PT1000', 'K', '173.15,1123.15');
+compareTransmitter(sprts[3], 'C', '0.01,961.78');
+compareTransmitter(sprts[1], 'C', '-100,0');
+compareTransmitter(thermistors[0], 'C', '-20,120');
+compareTransmitter(thermistors[2], 'F', '32,212', ',');
+// A range the converter refuses, the module refuses, and then converts no current.
+core.chooseMethod('table');
+core.setJunction('', '.');
+for (const [sensor, unit, range] of [['K', 'C', '400,0'], ['K', 'C', '0,0'], ['K', 'C', '-300,400'], ['K', 'C', '0,1400'],
+  ['K', 'F', '0,x'], ['K', 'C', '0'], ['K', 'C', '0,1,2'], [thermistors[2], 'C', '0,400']]) {
+  core.chooseSensor(sensor);
+  core.chooseUnit(unit);
+  const refused = core.setTransmitter(range).error !== undefined;
+  const run = convert([sensor, '--unit', unit, '--transmitter', range, '--from-current', '12']);
+  check(`transmitter ${range} ${unit} on ${sensor}: refused by both`, [refused, run.status], [true, 2]);
+  check('... and the module converts no current then', core.transmitter('from-current', '.', '12').error !== undefined, true);
+}
+core.setTransmitter('');
+core.chooseUnit('C');
 
 if (failures) {
   console.log(`${failures} checks failed`);

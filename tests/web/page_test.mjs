@@ -1,8 +1,9 @@
 // Drives the page in Debian's headless Chromium: graduations, the worked examples in both fields, the
 // red out-of-range text, the key filter under a point and a comma language, the alert, long pastes
 // and the fields' length limit; the converter's sensors, methods, units, reference junction, sensitivity
-// and tables, the saved CSV against the native converter's, the choices in the address and the browser's
-// storage; the phone viewport and a reload with the server stopped.
+// and tables, the saved CSV against the native converter's, SPRTs and thermistors from their typed
+// coefficients, the 4–20 mA transmitter's panel, the choices in the address and the browser's storage;
+// the phone viewport and a reload with the server stopped.
 //   node page_test.mjs PAGE_DIRECTORY PORT NATIVE_CONVERTER
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
@@ -90,7 +91,7 @@ const memorySize = (page) => page.evaluate(() => window.testedMemory.buffer.byte
 const alertOf = (page) => page.$eval('#Alert1', (e) => e.textContent);
 
 const Graduations = { S: 0, B: 2, K: 3, PT100: 8 };
-const Positions = { PT1000: 17, PT500: 18, Certificate: 20 };
+const Positions = { PT1000: 17, PT500: 18, Certificate: 20, Sprt: 21, Thermistor: 22 };
 const textOf = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
 const nativeOutput = (...args) => execFileSync(native, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
 
@@ -353,12 +354,95 @@ async function converterTests() {
     [await valueOf(reopened, 'ComboBox1'), await valueOf(reopened, 'ComboBox2'), await valueOf(reopened, 'Edit8'), await hashOf(reopened)],
     [String(Positions.PT500), 'K', '100', '#sensor=PT500&unit=K']);
 }
+// The lab's sensors and the loop: an SPRT and thermistors from their typed coefficients, their names
+// in the address, the converter's refusal of an SPRT, a link to a thermistor; a transmitter's current
+// giving the temperature and the signal, NE 43's classes beside it, the current for a typed temperature.
+async function labTests() {
+  const page = await openPage('zh-CN');
+  const shown = (...ids) => Promise.all(ids.map(async (id) => !(await isHidden(page, id))));
+  const values = (...ids) => Promise.all(ids.map((id) => valueOf(page, id)));
+  await choose(page, Positions.Sprt);
+  check('the SPRT\'s fields show, no other coefficients, no message before anything is typed',
+    [await shown('Edit14', 'Edit19', 'Edit4', 'Edit20'), await alertOf(page)], [[true, true, false, false], '']);
+  for (const [id, text] of Object.entries({ Edit14: '25.5', Edit15: '6', Edit16: '0' })) await typeInto(page, id, text);
+  await typeInto(page, 'Edit1', '231.928');
+  check('SPRT 25.5 Ω, subrange 6, zero coefficients: 231.928 °C', await valueOf(page, 'Edit2'), '48.266341');
+  check('... in the address with the converter\'s spelling', await hashOf(page), '#sensor=SPRT:25.5,6,0');
+  await typeInto(page, 'Edit2', '48.266341');
+  check('... and back', await valueOf(page, 'Edit1'), '231.928');
+  await typeInto(page, 'Edit14', '0');
+  check('RTPW 0: the converter\'s refusal, the fields keep their texts',
+    [await alertOf(page), await values('Edit14', 'Edit15', 'Edit16', 'Edit1'), await valueOf(page, 'ComboBox1')],
+    ['sensor SPRT:0,6,0: RTPW must be above 0 Ω', ['0', '6', '0', '231.928'], String(Positions.Sprt)]);
+
+  await choose(page, Positions.Thermistor);
+  check('a thermistor: its fields, Steinhart–Hart first', [await shown('Edit20', 'Edit24', 'Edit14'), await valueOf(page, 'ComboBox5')],
+    [[true, true, false], 'NTC']);
+  for (const [id, text] of Object.entries({ Edit20: '1.288e-3', Edit21: '2.356e-4', Edit22: '9.557e-8' })) await typeInto(page, id, text);
+  await typeInto(page, 'Edit2', '5000');
+  check('NTC 1.288e-3, 2.356e-4, 9.557e-8 at 5000 Ω', [await valueOf(page, 'Edit1'), await hashOf(page)],
+    ['25.0282', '#sensor=NTC:1.288e-3,2.356e-4,9.557e-8']);
+  await page.select('#ComboBox5', 'NTC-BETA');
+  for (const [id, text] of Object.entries({ Edit20: '10000', Edit21: '3950', Edit22: '' })) await typeInto(page, id, text);
+  await typeInto(page, 'Edit1', '50');
+  check('NTC-BETA 10000, 3950 at 50 °C: its labels, the fifth field hidden',
+    [await valueOf(page, 'Edit2'), await textOf(page, 'Label32'), await textOf(page, 'Label33'), await shown('Edit24'), await hashOf(page)],
+    ['3588.1826', 'R25 Ω', 'β', [false], '#sensor=NTC-BETA:10000,3950']);
+  const linked = await openPage('zh-CN', '#sensor=NTC-BETA%3A10000%2C3950');
+  check('a link #sensor=NTC-BETA%3A10000%2C3950 opens on the thermistor and its fields',
+    [await valueOf(linked, 'ComboBox1'), await valueOf(linked, 'ComboBox5'), await valueOf(linked, 'Edit20'), await valueOf(linked, 'Edit21'),
+      await alertOf(linked)],
+    [String(Positions.Thermistor), 'NTC-BETA', '10000', '3950', '']);
+  await typeInto(linked, 'Edit1', '50');
+  check('... and converts', await valueOf(linked, 'Edit2'), '3588.1826');
+
+  // The transmitter on K, ranged 0…400 °C.
+  await choose(page, Graduations.K);
+  await typeInto(page, 'Edit11', '0');
+  await typeInto(page, 'Edit12', '400');
+  check('the range in the address', await hashOf(page), '#sensor=K&transmitter=0,400');
+  // [current, Edit1, red, Edit2, the note, the note red]
+  const currents = [
+    ['12', '200', false, '8.1385', '', false],
+    ['3.9', '-2.5', false, nativeOutput('K', '--to-signal', '-2.5').toString().trim(), '饱和：电流低于 4 mA，温度低于量程下限', false],
+    ['20.5', '412.5', false, nativeOutput('K', '--to-signal', '412.5').toString().trim(), '饱和：电流高于 20 mA，温度高于量程上限', false],
+    ['3.5', '传感器故障', true, '传感器故障', '传感器故障', true],
+    ['3.7', '温度超出范围', true, '温度超出范围', '电流超出 3.8～20.5 mA，不是测量值', true],
+    ['21', '传感器故障', true, '传感器故障', '传感器故障', true],
+  ];
+  for (const [current, temperature, red, signal, note, noteRed] of currents) {
+    await typeInto(page, 'Edit13', current);
+    check(`K 0…400 °C, ${current} mA: the temperature, the signal, what the current says`,
+      [await valueOf(page, 'Edit1'), await isRed(page, 'Edit1'), await valueOf(page, 'Edit2'), await textOf(page, 'Label23'),
+        await isRed(page, 'Label23')],
+      [temperature, red, signal, note, noteRed]);
+  }
+  await typeInto(page, 'Edit1', '200');
+  check('200 °C typed: 12 mA', [await valueOf(page, 'Edit13'), await textOf(page, 'Label23')], ['12', '']);
+  await typeInto(page, 'Edit2', '16.3971');
+  check('a signal typed: its temperature, and that temperature\'s current', [await valueOf(page, 'Edit1'), await valueOf(page, 'Edit13')],
+    ['400', '20']);
+  await typeInto(page, 'Edit13', '');
+  await pasteInto(page, 'Edit13', 'x');
+  check('a current that is no number (pasted): the message', await alertOf(page), "'x' is not a valid floating point value.");
+  await typeInto(page, 'Edit12', '-10');
+  check('a range the sensor refuses: the page\'s message', await alertOf(page), '量程下限须低于量程上限');
+  await typeInto(page, 'Edit12', '400');
+  await page.select('#ComboBox2', 'F');
+  await typeInto(page, 'Edit13', '12');
+  check('the range in the page\'s unit: 0…400 ℉ at 12 mA', await valueOf(page, 'Edit1'), '200');
+  const loop = await openPage('zh-CN', '#sensor=PT100&transmitter=-88,145');
+  await typeInto(loop, 'Edit1', '41');
+  check('a link with a transmitter: its range, and the current for 41 °C',
+    [await valueOf(loop, 'Edit11'), await valueOf(loop, 'Edit12'), await valueOf(loop, 'Edit13')], ['-88', '145', '12.8584']);
+}
+
 try {
   const page = await openPage('zh-CN');
   const options = await page.$$eval('#ComboBox1 option', (list) => list.map((o) => o.textContent));
-  check('the seventeen graduations, S first, then the platinum sensors and a certificate',
+  check('the seventeen graduations, S first, then the platinum sensors, a certificate, an SPRT and a thermistor',
     [options.length, options[0], options[16], options.slice(17)],
-    [21, 'S 型热电偶', 'BA3 型热电阻', ['PT1000 型热电阻', 'PT500 型热电阻', 'PT200 型热电阻', '证书系数铂热电阻']]);
+    [23, 'S 型热电偶', 'BA3 型热电阻', ['PT1000 型热电阻', 'PT500 型热电阻', 'PT200 型热电阻', '证书系数铂热电阻', '标准铂电阻 SPRT', '热敏电阻']]);
   check('the description of S at the start', (await valueOf(page, 'Memo1')).split('\n')[0], 'S 型热电偶：');
   check('the first view: S, °C, no junction, the address untouched',
     [await valueOf(page, 'ComboBox1'), await valueOf(page, 'ComboBox2'), await valueOf(page, 'Edit3'),
@@ -368,6 +452,9 @@ try {
     [await page.$$eval('#ComboBox4 option', (list) => list.map((o) => `${o.value} ${o.textContent}`)), await valueOf(page, 'ComboBox4'),
       await textOf(page, 'Label17'), await page.$eval('#CheckBox1', (e) => e.checked)],
     [['table 分度表法', 'equation 公式法'], 'table', '', false]);
+  check('... an empty transmitter panel',
+    await Promise.all(['Edit11', 'Edit12', 'Edit13'].map((id) => valueOf(page, id))),
+    ['', '', '']);
 
   // Worked examples: [graduation, field typed into, text, other field, expected, red]
   const examples = [
@@ -469,6 +556,7 @@ try {
 
   await converterTests();
   await methodTests();
+  await labTests();
   check('no script errors on the pages', pageErrors, []);
 
   // Offline: once the worker has cached everything, a reload with the server stopped still converts.

@@ -11,6 +11,9 @@ const decoder = new TextDecoder();
 // The answers of tv_convert, tv_sensitivity and tv_table.
 const Shown = 0;
 const ShownInRed = 1;
+// The directions of tv_transmitter, and the NE 43 classes of a loop current in its answer's order.
+const TransmitterDirections = ['to-current', 'from-current', 'current-to-signal'];
+export const LoopCurrents = ['failure', 'out-of-range', 'saturated-low', 'reading', 'saturated-high'];
 
 // `exports`: the exports of an instance of the module, initialised (_initialize called).
 export function coreCalls(exports) {
@@ -32,14 +35,17 @@ export function coreCalls(exports) {
   };
   const code = (separator) => separator.codePointAt(0);
   return {
-    // The selector's entries: { name, item, caption, fieldName, thermocouple, followsMethod }
-    // (followsMethod: the method changes how the sensor converts); the certificate's entry, the last,
-    // has an empty name.
+    // The selector's entries: { name, item, caption, fieldName, thermocouple, followsMethod, family }
+    // (followsMethod: the method changes how the sensor converts); the entries whose coefficients are
+    // typed in (a certificate, an SPRT, a thermistor) have an empty name and the family of the names the
+    // page writes for them: 'CVD', 'SPRT' or 'NTC' ('' for the others).
     sensors() {
       core.tv_sensors();
       return resultText().split('\n').filter(Boolean).map((line) => {
-        const [name, item, caption, fieldName, thermocouple, followsMethod] = line.split('\t');
-        return { name, item, caption, fieldName, thermocouple: thermocouple === '1', followsMethod: followsMethod === '1' };
+        const [name, item, caption, fieldName, thermocouple, followsMethod, family] = line.split('\t');
+        return {
+          name, item, caption, fieldName, thermocouple: thermocouple === '1', followsMethod: followsMethod === '1', family,
+        };
       });
     },
     // The methods: { name, item }, name as the converter's --method spells it; the first is the default.
@@ -73,6 +79,21 @@ export function coreCalls(exports) {
     // The temperature of a thermocouple's terminals, as typed ('' for 0 °C): {} or { error }.
     setJunction(text, separator) {
       return core.tv_set_junction(code(separator), ...putUtf8(text)) === 0 ? {} : { error: resultText() };
+    },
+    // The transmitter's range as the converter's --transmitter writes it ("LRV,URV" in the chosen unit,
+    // full stops; '' for none): {} or { error }.
+    setTransmitter(text) {
+      return core.tv_set_transmitter(...putUtf8(text)) === 0 ? {} : { error: resultText() };
+    },
+    // The transmitter's conversion of `text`: direction 'to-current' (a temperature), 'from-current' or
+    // 'current-to-signal' (a current in mA), as the converter's options of those names:
+    // { text, red, current, note } (current: the NE 43 class, one of LoopCurrents; note: what the page
+    // says of it, '' for a reading within 4–20 mA; text 传感器故障 for a failed loop), or { error }.
+    transmitter(direction, separator, text) {
+      const status = core.tv_transmitter(TransmitterDirections.indexOf(direction), code(separator), ...putUtf8(text));
+      if (status !== Shown && status !== ShownInRed) return { error: resultText() };
+      const [value, current, note] = resultText().split('\t');
+      return { text: value, red: status === ShownInRed, current: LoopCurrents[Number(current)], note };
     },
     // { text, red } for the other field, or { error }: a text that is no number, no sensor, a junction
     // refused.
